@@ -7,7 +7,7 @@
 //   bench_coverstart bare            one bare window (child)
 //   bench_coverstart cover FOLDER    one cover page of the module in FOLDER (child)
 #include "app/trainer.h"
-#include "cover/frmfengmian.h"
+#include "cover/coverpage.h"
 #include "platform/messagebox.h"
 #include "platform/textfile.h"
 #include "start/verfile.h"

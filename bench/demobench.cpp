@@ -4,7 +4,7 @@
 // then the same question plays on the window's own Qt timers and its length is
 // compared with the sum of the intervals its ticks stand for.
 //   demobench PROGRAM_FOLDER     (the staged program folder with the sample module)
-#include "demo/frmyanshi.h"
+#include "demo/demowindow.h"
 #include "demo/tickschedule.h"
 #include "simulator/picturecache.h"
 #include "simulator/screengeometry.h"
@@ -49,7 +49,7 @@ struct Length {
 };
 
 Length virtualLength(ModData &d) {
-    auto *probe = new demo::FrmYanShi(d, normalSpeed()); // deletes itself at the end
+    auto *probe = new demo::DemoWindow(d, normalSpeed()); // deletes itself at the end
     d.DemoRunning = True;
     demo::DemoPlayer &p = probe->player();
     p.start();
@@ -106,7 +106,7 @@ int main(int argc, char **argv) {
     for (int run = 0; run < 3; ++run) {
         openQuestion(d, bestUnit, bestQuestion);
         d.DemoRunning = True;
-        auto *w = new demo::FrmYanShi(d, normalSpeed());
+        auto *w = new demo::DemoWindow(d, normalSpeed());
         w->start();
         // painting needs the window on the screen: let it be exposed first
         for (int i = 0; i < 200 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i)
@@ -143,9 +143,9 @@ int main(int argc, char **argv) {
     // 2. the whole demonstration on the window's own timers
     openQuestion(d, bestUnit, bestQuestion);
     d.DemoRunning = True;
-    auto *w = new demo::FrmYanShi(d, normalSpeed());
+    auto *w = new demo::DemoWindow(d, normalSpeed());
     QEventLoop loop;
-    QObject::connect(w, &demo::FrmYanShi::finished, &loop, &QEventLoop::quit);
+    QObject::connect(w, &demo::DemoWindow::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(600000, &loop, &QEventLoop::quit);
     QElapsedTimer t;
     t.start();

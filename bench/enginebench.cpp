@@ -4,7 +4,7 @@
 // first and the last question, with the pictures of the next step fetched ahead
 // in idle time (as the window does) and without.
 #include "platform/textfile.h"
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 #include "simulator/stepengine.h"
 #include "start/moddata.h"
 
@@ -110,12 +110,12 @@ Timing runQuestion(ModData &data, int q, bool prefetch, int rounds) {
     return {figures(ns), figures(cpu)};
 }
 
-// The same through the real window: the engine's step plus FrmMain applying it
+// The same through the real window: the engine's step plus sim::SimulatedWindow applying it
 // to its controls (painting follows later in the event loop and is not counted).
 Timing runWindow(ModData &data, int q, int rounds) {
     std::vector<qint64> ns, cpu;
     for (int round = 0; round < rounds; ++round) {
-        FrmMain w(data);
+        sim::SimulatedWindow w(data);
         w.show();
         data.CurQuestion = Integer(q);
         w.restoreQuestion(q);
@@ -223,8 +223,8 @@ int main(int argc, char **argv) {
             data.SavedStep[k] = 1;
         const Timing t = runWindow(data, q, rounds);
         std::printf("question %2d, %-34s %7.3f %6.3f %6.3f     %7.3f %6.3f %6.3f\n", q,
-                    "FrmMain (engine + controls)", t.wall.median, t.wall.p99, t.wall.max, t.cpu.median,
-                    t.cpu.p99, t.cpu.max);
+                    "simulated window (engine + controls)", t.wall.median, t.wall.p99, t.wall.max,
+                    t.cpu.median, t.cpu.p99, t.cpu.max);
         windowMedian = std::max(windowMedian, t.cpu.median);
         windowP99 = std::max(windowP99, t.cpu.p99);
     }

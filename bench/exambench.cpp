@@ -6,7 +6,7 @@
 // login_ms: the login's "登录" to question 1 of the paper laid out: the paper
 // assembled and written with the assembly log, the candidate stored, the
 // first-step table, the carried marks, the login closed, the question panel and
-// the simulated window created and shown, DqExam, the first setData, and both
+// the simulated window created and shown, showQuestion, the first setData, and both
 // painted; the bar's seven 100 ms ticks are called directly, not waited for.
 // handin_report_ms: "交卷" on the second hand-in dialog to the score report
 // painted (the report's records written), median of 21 hand-ins after one
@@ -19,15 +19,15 @@
 #include "app/trainer.h"
 #include "cover/entries.h"
 #include "panel/examrules.h"
-#include "panel/frmchengji.h"
-#include "panel/frmend.h"
-#include "panel/frmlogon.h"
-#include "panel/frmtm.h"
+#include "panel/handindialog.h"
+#include "panel/loginpage.h"
 #include "panel/logonrules.h"
 #include "panel/progress.h"
+#include "panel/questionpanel.h"
+#include "panel/scorereport.h"
 #include "platform/fonts.h"
 #include "platform/textfile.h"
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 #include "start/setfiles.h"
 #include "start/vb.h"
 #include "start/verfile.h"
@@ -113,7 +113,7 @@ void startExam(Trainer &trainer, ModData &d, const QDateTime &now) {
     d.SavedStep.fill(0);
     d.ExamStartTime = panel::progress::timeText(now);
     trainer.openRun({panel::RunKind::Exam, QString(), std::nullopt});
-    trainer.panel()->TimerREDO_Timer();
+    trainer.panel()->redoTick();
     trainer.simulatedWindow()->Timer2.stop();
     trainer.simulatedWindow()->setData();
 }
@@ -124,13 +124,13 @@ void click(QWidget *w) {
 }
 
 // "结束考试", then "交卷" on the first dialog: the second dialog is up.
-HandInDialog *toSecondDialog(Trainer &trainer) {
-    trainer.panel()->CmdEnd_Click();
-    auto *first = qobject_cast<HandInDialog *>(trainer.handInDialog());
+panel::HandInDialog *toSecondDialog(Trainer &trainer) {
+    trainer.panel()->endRun();
+    auto *first = qobject_cast<panel::HandInDialog *>(trainer.handInDialog());
     if (!first)
         return nullptr;
     click(first->Command1);
-    return qobject_cast<HandInDialog *>(trainer.handInDialog());
+    return qobject_cast<panel::HandInDialog *>(trainer.handInDialog());
 }
 
 int wholeExam(const QString &program) {
@@ -145,27 +145,27 @@ int wholeExam(const QString &program) {
     NoLock lock;
     Trainer trainer(d, {&prompter, nullptr, nullptr, &clock, &lock}, QStringLiteral("caddrill"));
     startExam(trainer, d, clock.now());
-    FrmTm *tm = trainer.panel();
-    FrmMain *main = trainer.simulatedWindow();
+    panel::QuestionPanel *tm = trainer.panel();
+    sim::SimulatedWindow *main = trainer.simulatedWindow();
     for (int q = 1; q <= MaxQuestions; ++q) {
-        tm->CmTNO_Click(q);
+        tm->chooseQuestion(q);
         main->Timer2.stop();
         main->setData();
         tm->repaint();
         main->repaint();
         QCoreApplication::processEvents();
     }
-    HandInDialog *second = toSecondDialog(trainer);
+    panel::HandInDialog *second = toSecondDialog(trainer);
     if (!second)
         return 1;
     click(second->Command1);
-    auto *report = qobject_cast<FrmChengji *>(trainer.report());
+    auto *report = qobject_cast<panel::ScoreReport *>(trainer.report());
     if (!report)
         return 1;
     report->repaint();
     click(report->Command3); // the wrong-question review: 40 questions
     QCoreApplication::processEvents();
-    trainer.panel()->TimerREDO_Timer();
+    trainer.panel()->redoTick();
     trainer.simulatedWindow()->Timer2.stop();
     trainer.simulatedWindow()->setData();
     trainer.panel()->repaint();
@@ -216,23 +216,23 @@ double loginMs(Trainer &trainer, ModData &d) {
         d.WorkMode = WorkExam;
         d.CurSet = 0;
         trainer.openLogon();
-        QPointer<FrmLogon> logon = trainer.logon();
+        QPointer<panel::LoginPage> logon = trainer.logon();
         if (!logon)
             return -1;
         logon->Timer1_Timer();
         bool started = false;
-        QObject::connect(logon, &FrmLogon::examStarted, logon, [&started] { started = true; });
+        QObject::connect(logon, &panel::LoginPage::examStarted, logon, [&started] { started = true; });
         QElapsedTimer t;
         t.start();
-        logon->CmdLog_Click();
+        logon->logIn();
         logon->Timer2.stop();
         for (int tick = 0; tick < 50 && logon && !started; ++tick)
             logon->Timer2_Timer();
         if (!started)
             return -1;
-        FrmTm *tm = trainer.panel();
-        FrmMain *main = trainer.simulatedWindow();
-        tm->TimerREDO_Timer();
+        panel::QuestionPanel *tm = trainer.panel();
+        sim::SimulatedWindow *main = trainer.simulatedWindow();
+        tm->redoTick();
         main->Timer2.stop();
         main->setData();
         tm->repaint();
@@ -271,8 +271,8 @@ int allFigures(const QString &program) {
     for (int run = 0; run < 22; ++run) {
         startExam(trainer, d, clock.now());
         for (int q = 2; q <= 3; ++q) // a few questions seen, as in a short exam
-            trainer.panel()->CmTNO_Click(q);
-        HandInDialog *second = toSecondDialog(trainer);
+            trainer.panel()->chooseQuestion(q);
+        panel::HandInDialog *second = toSecondDialog(trainer);
         if (!second) {
             std::fputs("exambench: the hand-in dialogs did not open\n", stderr);
             return 1;
@@ -280,7 +280,7 @@ int allFigures(const QString &program) {
         QElapsedTimer t;
         t.start();
         click(second->Command1);
-        auto *report = qobject_cast<FrmChengji *>(trainer.report());
+        auto *report = qobject_cast<panel::ScoreReport *>(trainer.report());
         if (!report) {
             std::fputs("exambench: the score report did not open\n", stderr);
             return 1;

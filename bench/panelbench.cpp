@@ -1,14 +1,14 @@
 // panelbench: opening a unit of 40 questions to question 1 laid out — the
 // question panel and the simulated window created and shown, the panel's
-// DqExam, the window's first setData, and both painted. The deliberate one-shot
+// showQuestion, the window's first setData, and both painted. The deliberate one-shot
 // timer waits (TimerREDO, Timer2: 100 ms each) are not counted: their ticks are
 // called directly. Prints the median and the spread of 21 openings.
 //   panelbench PROGRAM_FOLDER     (a folder with cad2004/ holding unit 0)
 #include "app/trainer.h"
-#include "panel/frmtm.h"
+#include "panel/questionpanel.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 #include "start/setfiles.h"
 
 #include <QApplication>
@@ -79,9 +79,9 @@ int main(int argc, char **argv) {
         QElapsedTimer t;
         t.start();
         trainer.openRun({panel::RunKind::Practice, QStringLiteral("单元练习-"), std::nullopt});
-        FrmTm *tm = trainer.panel();
-        FrmMain *main = trainer.simulatedWindow();
-        tm->TimerREDO_Timer();
+        panel::QuestionPanel *tm = trainer.panel();
+        sim::SimulatedWindow *main = trainer.simulatedWindow();
+        tm->redoTick();
         main->Timer2.stop();
         main->setData();
         tm->repaint();

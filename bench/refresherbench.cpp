@@ -10,12 +10,12 @@
 // Then, in this process, the cover page's information pages: from a click on
 // "下一页" to the next page painted, over all 17 pages.
 #include "app/trainer.h"
-#include "cover/frmfengmian.h"
+#include "cover/coverpage.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
-#include "refresher/frmrefresher.h"
 #include "refresher/httppage.h"
 #include "refresher/session.h"
+#include "refresher/updatewindow.h"
 #include "start/verfile.h"
 
 #include "childtiming.h"
@@ -78,7 +78,7 @@ int check(int argc, char **argv, const QString &folder, const QString &site) {
     // the verdict as soon as the page is in, without waiting for the next poll
     QObject::connect(&page, &refresher::HttpPage::settled, &session, &refresher::Session::tickPoll,
                      Qt::QueuedConnection);
-    auto *window = new refresher::FrmRefresher1(session);
+    auto *window = new refresher::UpdateWindow(session);
     QObject::connect(&session, &refresher::Session::changed, [&session] {
         if (session.view().label1.startsWith(QStringLiteral("题库最新版本是：2"))) {
             QTimer::singleShot(0, [] {
@@ -133,18 +133,18 @@ QList<double> pageTurns(const QString &folder) {
     NoPrompts prompter;
     Trainer trainer(data, {&prompter, nullptr, nullptr, nullptr, nullptr}, QStringLiteral("caddrill"));
     trainer.showCover();
-    auto *cover = qobject_cast<FrmFengmian *>(trainer.cover());
+    auto *cover = qobject_cast<cover::CoverPage *>(trainer.cover());
     QList<double> ms;
     if (!cover)
         return ms;
     cover->buildPanels();
     for (int round = 0; round < 5; ++round) {
-        cover->LblPro_Click(1);
+        cover->openInfoTab(1);
         cover->repaint();
         for (int n = 1; n < 17; ++n) {
             QElapsedTimer t;
             t.start();
-            cover->LblNext_Click();
+            cover->nextInfoPage();
             cover->PicPro->repaint();
             ms << t.nsecsElapsed() / 1e6;
         }

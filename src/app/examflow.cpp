@@ -2,10 +2,10 @@
 // from it (both reviews, the cover page).
 #include "app/trainer.h"
 #include "panel/examrules.h"
-#include "panel/frmchengji.h"
-#include "panel/frmend.h"
-#include "panel/frmtm.h"
-#include "simulator/frmmain.h"
+#include "panel/handindialog.h"
+#include "panel/questionpanel.h"
+#include "panel/scorereport.h"
+#include "simulator/simulatedwindow.h"
 
 QDateTime Trainer::now() const {
     return m_services.clock ? m_services.clock->now() : QDateTime::currentDateTime();
@@ -29,20 +29,20 @@ void Trainer::handIn() {
         m_panel->move(0, 0);
         m_panel->hide();
     }
-    auto *dialog = new FrmEnd1(m_data, timeUp);
+    auto *dialog = new panel::HandInQuestion(m_data, timeUp);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &HandInDialog::handInChosen, this,
+    connect(dialog, &panel::HandInDialog::handInChosen, this,
             [this, dialog] { secondHandInDialog(dialog->timeUp()); });
-    connect(dialog, &HandInDialog::continueChosen, this, &Trainer::continueExam);
+    connect(dialog, &panel::HandInDialog::continueChosen, this, &Trainer::continueExam);
     m_handIn = dialog;
     dialog->show();
 }
 
 void Trainer::secondHandInDialog(bool timeUp) {
-    auto *dialog = new FrmEnd2(timeUp);
+    auto *dialog = new panel::HandInFinalWarning(timeUp);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &HandInDialog::handInChosen, this, &Trainer::openReport);
-    connect(dialog, &HandInDialog::continueChosen, this, &Trainer::continueExam);
+    connect(dialog, &panel::HandInDialog::handInChosen, this, &Trainer::openReport);
+    connect(dialog, &panel::HandInDialog::continueChosen, this, &Trainer::continueExam);
     m_handIn = dialog;
     dialog->show();
 }
@@ -73,10 +73,10 @@ void Trainer::openReport() {
     m_mainLink = nullptr;
 
     const panel::exam::Report result = panel::exam::openReport(m_data, now());
-    auto *form = new FrmChengji(m_data, result);
-    connect(form, &FrmChengji::paperReviewRequested, this, &Trainer::reviewPaper);
-    connect(form, &FrmChengji::wrongReviewRequested, this, &Trainer::reviewWrongQuestions);
-    connect(form, &FrmChengji::leaveRequested, this, &Trainer::showCover);
+    auto *form = new panel::ScoreReport(m_data, result);
+    connect(form, &panel::ScoreReport::paperReviewRequested, this, &Trainer::reviewPaper);
+    connect(form, &panel::ScoreReport::wrongReviewRequested, this, &Trainer::reviewWrongQuestions);
+    connect(form, &panel::ScoreReport::leaveRequested, this, &Trainer::showCover);
     m_report = form;
     form->show();
     form->raise();

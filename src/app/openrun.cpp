@@ -1,12 +1,12 @@
 // Opening a run: the question panel beside the simulated window.
 #include "app/trainer.h"
-#include "demo/frmyanshi.h"
-#include "panel/frmczts.h"
-#include "panel/frmtm.h"
-#include "panel/simwindow.h"
+#include "demo/demowindow.h"
+#include "panel/hintdialog.h"
+#include "panel/questionpanel.h"
+#include "panel/simulatedwindowport.h"
 #include "platform/keyboardlayout.h"
 #include "platform/screenplace.h"
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -15,9 +15,9 @@
 namespace {
 
 // What the panel uses of the simulated window, on the real one.
-class MainWindowLink : public QObject, public SimulatedWindow {
+class MainWindowLink : public QObject, public panel::SimulatedWindowPort {
   public:
-    explicit MainWindowLink(FrmMain *main) : QObject(main), m_main(main) {}
+    explicit MainWindowLink(sim::SimulatedWindow *main) : QObject(main), m_main(main) {}
     QWidget *window() override { return m_main; }
     void restoreQuestion(int q) override { m_main->restoreQuestion(q); }
     void startTimer2() override { m_main->Timer2.start(); }
@@ -39,34 +39,36 @@ class MainWindowLink : public QObject, public SimulatedWindow {
     void closeForRunEnd() override { m_main->closeForRunEnd(); }
 
   private:
-    FrmMain *m_main;
+    sim::SimulatedWindow *m_main;
 };
 
 } // namespace
 
-FrmTm *Trainer::panel() {
+panel::QuestionPanel *Trainer::panel() {
     if (!m_panel) {
         static platform::SystemClock systemClock;
-        m_panel = new FrmTm(m_data, *m_services.prompter, m_services.clock ? *m_services.clock : systemClock);
+        m_panel = new panel::QuestionPanel(m_data, *m_services.prompter,
+                                           m_services.clock ? *m_services.clock : systemClock);
         // a practice or review has ended: a fresh cover page, rebuilt from the files
-        connect(m_panel, &FrmTm::runEnded, this, &Trainer::showCover);
+        connect(m_panel, &panel::QuestionPanel::runEnded, this, &Trainer::showCover);
         // "结束考试" and the end of the exam's time: the hand-in dialogs
-        connect(m_panel, &FrmTm::handInRequested, this, &Trainer::handIn);
+        connect(m_panel, &panel::QuestionPanel::handInRequested, this, &Trainer::handIn);
         // the demonstration over the hidden simulated window; its end brings the
         // question back
-        FrmTm *tm = m_panel;
-        connect(tm, &FrmTm::demonstrationRequested, this, [this, tm](const panel::DemoIntervals &intervals) {
-            auto *w = new demo::FrmYanShi(m_data, demo::intervalsOf(intervals), m_main);
-            connect(w, &demo::FrmYanShi::finished, tm, &FrmTm::demonstrationEnded);
-            w->start();
-        });
+        panel::QuestionPanel *tm = m_panel;
+        connect(tm, &panel::QuestionPanel::demonstrationRequested, this,
+                [this, tm](const panel::DemoIntervals &intervals) {
+                    auto *w = new demo::DemoWindow(m_data, demo::intervalsOf(intervals), m_main);
+                    connect(w, &demo::DemoWindow::finished, tm, &panel::QuestionPanel::demonstrationEnded);
+                    w->start();
+                });
         // the exam's hint dialog, modal over the panel; its answer choice
         // turns the exam into a practice with the demonstration starting
-        connect(tm, &FrmTm::hintRequested, this, [this, tm] {
-            auto *dialog = new FrmCZTS(*m_services.prompter, tm);
+        connect(tm, &panel::QuestionPanel::hintRequested, this, [this, tm] {
+            auto *dialog = new panel::HintDialog(*m_services.prompter, tm);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->setWindowModality(Qt::ApplicationModal);
-            connect(dialog, &FrmCZTS::answersChosen, tm, &FrmTm::openAnswers);
+            connect(dialog, &panel::HintDialog::answersChosen, tm, &panel::QuestionPanel::openAnswers);
             // centred on the screen: the docked panel sits in a corner
             if (const QScreen *screen = tm->screen())
                 platform::placeOnScreen(dialog,
@@ -85,26 +87,26 @@ platform::KeyboardLayout &Trainer::keyboard() {
     return m_services.keyboard ? *m_services.keyboard : desktop;
 }
 
-FrmMain *Trainer::simulatedWindow() {
+sim::SimulatedWindow *Trainer::simulatedWindow() {
     if (!m_main) {
-        m_main = new FrmMain(m_data, &keyboard());
+        m_main = new sim::SimulatedWindow(m_data, &keyboard());
         m_main->setAttribute(Qt::WA_DeleteOnClose);
         m_mainLink = new MainWindowLink(m_main);
         // closing the window (Alt+F4) ends the run as the panel's end button does
-        connect(m_main, &FrmMain::endOfRunAsked, this, &Trainer::endOfRunAsked);
+        connect(m_main, &sim::SimulatedWindow::endOfRunAsked, this, &Trainer::endOfRunAsked);
         if (m_panel)
             m_panel->setSimulatedWindow(m_mainLink);
     }
     return m_main;
 }
 
-void Trainer::openRun(const PanelEntry &entry) {
-    FrmTm *tm = panel(); // the first touch loads it
-    FrmMain *main = simulatedWindow();
+void Trainer::openRun(const panel::PanelEntry &entry) {
+    panel::QuestionPanel *tm = panel(); // the first touch loads it
+    sim::SimulatedWindow *main = simulatedWindow();
     tm->setSimulatedWindow(m_mainLink);
     main->setPanel(tm);
     // each solved question goes to the disk at once (a unit practice)
-    main->learner().setSolvedKeeper([session = QPointer<FrmTm>(tm)](int q) {
+    main->learner().setSolvedKeeper([session = QPointer<panel::QuestionPanel>(tm)](int q) {
         if (session)
             session->session().questionSolved(q);
     });
@@ -118,7 +120,7 @@ void Trainer::openRun(const PanelEntry &entry) {
 
 void Trainer::endOfRunAsked() {
     if (m_panel) {
-        m_panel->CmdEnd_Click();
+        m_panel->endRun();
         return;
     }
     // no run left to end: the window goes, and the cover page is the way on

@@ -1,15 +1,15 @@
 #include "app/trainer.h"
-#include "cover/frmabout.h"
-#include "cover/frmfengmian.h"
-#include "panel/frmend.h"
-#include "panel/frmlogon.h"
-#include "panel/frmtm.h"
+#include "cover/aboutbox.h"
+#include "cover/coverpage.h"
+#include "panel/handindialog.h"
+#include "panel/loginpage.h"
 #include "panel/logonrules.h"
+#include "panel/questionpanel.h"
 #include "platform/desktopshortcut.h"
 #include "platform/screenplace.h"
 #include "platform/textfile.h"
-#include "simulator/frmmain.h"
-#include "start/frmstart.h"
+#include "simulator/simulatedwindow.h"
+#include "start/splashscreen.h"
 #include "start/startup.h"
 #include "start/verfile.h"
 
@@ -101,9 +101,9 @@ bool Trainer::start() {
     m_data.DataExt = QStringLiteral(".rar");
     m_data.CandidateName = QStringLiteral("柏川1");
     // 4, 6. the start picture, centred, with the hand-over armed
-    m_start = new FrmStart(m_data);
+    m_start = new start::SplashScreen(m_data);
     platform::centreOnScreen(m_start);
-    connect(m_start, &FrmStart::handOver, this, &Trainer::handOver);
+    connect(m_start, &start::SplashScreen::handOver, this, &Trainer::handOver);
     m_start->show();
     m_start->arm();
     return true;
@@ -129,7 +129,7 @@ void Trainer::showCover() {
 }
 
 QWidget *Trainer::createCover() {
-    auto *form = new FrmFengmian(m_data, *m_services.prompter, m_services.launcher);
+    auto *form = new cover::CoverPage(m_data, *m_services.prompter, m_services.launcher);
     if (!form->fatalError().isEmpty()) {
         const QString message = form->fatalError();
         delete form;
@@ -144,17 +144,17 @@ QWidget *Trainer::createCover() {
         QCoreApplication::exit(0);
         return nullptr;
     }
-    connect(form, &FrmFengmian::runRequested, this, &Trainer::openRun);
-    connect(form, &FrmFengmian::examRequested, this, &Trainer::openLogon);
-    connect(form, &FrmFengmian::aboutRequested, this, [this, form] {
-        cover::FrmAbout about(m_data, *m_services.prompter, m_services.launcher,
+    connect(form, &cover::CoverPage::runRequested, this, &Trainer::openRun);
+    connect(form, &cover::CoverPage::examRequested, this, &Trainer::openLogon);
+    connect(form, &cover::CoverPage::aboutRequested, this, [this, form] {
+        cover::AboutBox about(m_data, *m_services.prompter, m_services.launcher,
                               QCoreApplication::applicationFilePath(), platform::shortcut::desktopFolder(),
                               form);
         about.exec();
     });
     // the other modules' slots, from their install records
     if (m_services.registry)
-        form->kmSetupYN(*m_services.registry);
+        form->findInstalledModules(*m_services.registry);
     return form;
 }
 
@@ -168,15 +168,16 @@ void Trainer::openLogon() {
         return;
     }
     static platform::SystemClock systemClock;
-    auto *form =
-        new FrmLogon(m_data, *m_services.prompter, m_services.clock ? *m_services.clock : systemClock);
+    auto *form = new panel::LoginPage(m_data, *m_services.prompter,
+                                      m_services.clock ? *m_services.clock : systemClock);
     m_logon = form;
-    connect(form, &FrmLogon::left, this, &Trainer::showCover);
-    connect(form, &FrmLogon::examStarted, this, [this] { openRun(panel::logon::examCaptions(m_data)); });
+    connect(form, &panel::LoginPage::left, this, &Trainer::showCover);
+    connect(form, &panel::LoginPage::examStarted, this,
+            [this] { openRun(panel::logon::examCaptions(m_data)); });
     form->show();
     form->raise();
 }
 
-FrmLogon *Trainer::logon() const {
+panel::LoginPage *Trainer::logon() const {
     return m_logon;
 }

@@ -10,7 +10,7 @@
 #include "platform/services.h"
 #include "start/moddata.h"
 
-#include "start/frmstart.h"
+#include "start/splashscreen.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -18,11 +18,21 @@
 #include <memory>
 
 class QWidget;
-class FrmTm;
-class FrmMain;
-class FrmLogon;
+namespace panel {
+class QuestionPanel;
+} // namespace panel
+namespace sim {
 class SimulatedWindow;
+} // namespace sim
+namespace panel {
+class LoginPage;
+} // namespace panel
+namespace panel {
+class SimulatedWindowPort;
+} // namespace panel
+namespace panel {
 class HandInDialog;
+} // namespace panel
 namespace platform {
 class KeyboardLayout;
 } // namespace platform
@@ -55,7 +65,7 @@ class Trainer : public QObject {
     // A fresh cover page (the main menu), shown modeless.
     void showCover();
     QWidget *cover() const { return m_cover; }
-    FrmStart *startForm() const { return m_start; }
+    start::SplashScreen *startForm() const { return m_start; }
 
     // A new cover page with its requests connected; nullptr, and the program
     // ends, when the data folder belongs to another module.
@@ -67,17 +77,17 @@ class Trainer : public QObject {
     // once the learner has logged in, the exam run (openRun with the exam's
     // captions). Leaving the login shows the cover page.
     void openLogon();
-    FrmLogon *logon() const;
+    panel::LoginPage *logon() const;
 
     // Opens a practice, review or exam run: the question panel with the captions
     // the opener chose, then the simulated window; the panel's TimerREDO is
     // switched on last. The shared variables describe the set already.
-    void openRun(const PanelEntry &entry);
+    void openRun(const panel::PanelEntry &entry);
 
     // The question panel and the simulated window of the current run, each
     // created on first use and gone after it closes.
-    FrmTm *panel();
-    FrmMain *simulatedWindow();
+    panel::QuestionPanel *panel();
+    sim::SimulatedWindow *simulatedWindow();
     // The input layouts the panel lists and the command line activates.
     platform::KeyboardLayout &keyboard();
 
@@ -118,13 +128,13 @@ class Trainer : public QObject {
     ModData &m_data;
     TrainerServices m_services;
     QString m_exeName;
-    QPointer<FrmStart> m_start;
+    QPointer<start::SplashScreen> m_start;
     QPointer<QWidget> m_cover;
-    QPointer<FrmTm> m_panel;
-    QPointer<FrmMain> m_main;
-    QPointer<FrmLogon> m_logon;
-    SimulatedWindow *m_mainLink = nullptr; // what the panel drives, dies with the window
+    QPointer<panel::QuestionPanel> m_panel;
+    QPointer<sim::SimulatedWindow> m_main;
+    QPointer<panel::LoginPage> m_logon;
+    panel::SimulatedWindowPort *m_mainLink = nullptr; // what the panel drives, dies with the window
     QPointer<QWidget> m_lastActive;
-    QPointer<HandInDialog> m_handIn; // the hand-in dialog on the screen, if any
+    QPointer<panel::HandInDialog> m_handIn; // the hand-in dialog on the screen, if any
     QPointer<QWidget> m_report;
 };

@@ -7,15 +7,15 @@
 
 namespace cover::entries {
 
-PanelEntry practiceCaptions() {
-    PanelEntry e;
+panel::PanelEntry practiceCaptions() {
+    panel::PanelEntry e;
     e.kind = panel::RunKind::Practice;
     e.LblBiao = QCoreApplication::translate("cover::entries", "单元练习-");
     return e;
 }
 
-PanelEntry reviewCaptions() {
-    PanelEntry e;
+panel::PanelEntry reviewCaptions() {
+    panel::PanelEntry e;
     e.kind = panel::RunKind::Review;
     e.LblBiao = QCoreApplication::translate("cover::entries", "错题复习-");
     e.LblUnit = QString();
@@ -65,7 +65,7 @@ QString noWrongQuestionsMessage() {
 }
 
 Review initShiTI(ModData &d, int paper, QString *message) {
-    // LblErr_Click
+    // reviewPaper
     d.WorkMode = WorkPractice;
     d.CurQuestion = 1;
     d.CurSet = Integer(paper);

@@ -13,10 +13,10 @@
 namespace cover::entries {
 
 // What the question panel gets for unit practice and for the review.
-PanelEntry practiceCaptions(); // a practice run, "单元练习-"
-PanelEntry reviewCaptions();   // a review run, "错题复习-", LblUnit ""
+panel::PanelEntry practiceCaptions(); // a practice run, "单元练习-"
+panel::PanelEntry reviewCaptions();   // a review run, "错题复习-", LblUnit ""
 
-// LblJinRuXX_Click(unit), up to the unload of the cover page and after it:
+// practiseUnit(unit), up to the unload of the cover page and after it:
 // QuestionCount 40, SetBase 20, WorkMode 2, CurSet; DataExt and the set's files;
 // CurQuestion, CurStep 1, ExamMinutesLeft 50; the question offsets; the status
 // line (QuestionCount, QuestionMark); the result digits (QuestionScore), a
@@ -27,7 +27,7 @@ PanelEntry reviewCaptions();   // a review run, "错题复习-", LblUnit ""
 // questions not done.
 bool enterUnit(ModData &d, int unit, QString *error = nullptr);
 
-// LblStartKs_Click(paper): QuestionCount 40, SetBase 0, WorkMode 3, CurSet.
+// sitPaper(paper): QuestionCount 40, SetBase 0, WorkMode 3, CurSet.
 void enterExam(ModData &d, int paper);
 
 // The three lines shown when a paper has no wrong questions.
@@ -35,7 +35,7 @@ QString noWrongQuestionsMessage();
 
 enum class Review { Opened, NoWrongQuestions, Failed };
 
-// LblErr_Click(paper) with InitShiTI: WorkMode 2, CurQuestion 1, CurSet and
+// reviewPaper(paper) with InitShiTI: WorkMode 2, CurQuestion 1, CurSet and
 // ReviewSet = paper; then the review set is assembled from the paper's
 // wrong-question list into D/288819.rar (steps) and D/288869.rar (index), each
 // code's index line and its run of step records, in the order of the list. On

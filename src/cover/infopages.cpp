@@ -1,5 +1,5 @@
 #include "cover/infopages.h"
-#include "start/modzcb.h"
+#include "start/installrecords.h"
 #include "start/vb.h"
 
 #include <QCoreApplication>
@@ -76,12 +76,13 @@ std::array<ModuleSlot, ModuleSlots> findModules(platform::Registry &registry) {
         slot.target = QString::fromLatin1(row.downloadId);
         const QString nn = start::vb::twoDigits(row.moduleNo);
         QVariant path, name;
-        if (start::ModZCB::ReadRegValue(registry, platform::HKEY_CURRENT_USER, key,
-                                        QStringLiteral("ProPath") + nn, path) != platform::ERROR_SUCCESS ||
+        if (start::installrecords::readRegValue(registry, platform::HKEY_CURRENT_USER, key,
+                                                QStringLiteral("ProPath") + nn,
+                                                path) != platform::ERROR_SUCCESS ||
             start::vb::Trim(path.toString()).isEmpty())
             continue;
-        start::ModZCB::ReadRegValue(registry, platform::HKEY_CURRENT_USER, key,
-                                    QStringLiteral("ProName") + nn, name);
+        start::installrecords::readRegValue(registry, platform::HKEY_CURRENT_USER, key,
+                                            QStringLiteral("ProName") + nn, name);
         // each value ends at its first "*"
         const QString folder = path.toString().section(u'*', 0, 0);
         const QString program = name.toString().section(u'*', 0, 0);

@@ -47,7 +47,7 @@ struct ModuleSlot {
     bool installed = false;
     QString target; // the program to start, or the download id
 };
-// kmSetupYN: every slot from the install records under Software\Microsoft.
+// findInstalledModules: every slot from the install records under Software\Microsoft.
 // A record whose program no longer exists (or cannot be started) counts as not
 // installed.
 std::array<ModuleSlot, ModuleSlots> findModules(platform::Registry &registry);

@@ -138,8 +138,8 @@ void preparePaperReview(ModData &d) {
     d.CurQuestion = 1;
 }
 
-PanelEntry paperReviewEntry() {
-    PanelEntry e;
+panel::PanelEntry paperReviewEntry() {
+    panel::PanelEntry e;
     e.kind = RunKind::Review;
     e.LblBiao = QCoreApplication::translate("panel::exam", "考题复习-");
     e.LblUnit = QString();
@@ -195,8 +195,8 @@ bool prepareWrongReview(ModData &d, QString *message) {
     return openWrongReviewSet(d, list, message);
 }
 
-PanelEntry wrongReviewEntry() {
-    PanelEntry e;
+panel::PanelEntry wrongReviewEntry() {
+    panel::PanelEntry e;
     e.kind = RunKind::Review;
     e.LblBiao = QCoreApplication::translate("panel::exam", "错题复习-");
     e.LblUnit = QString();

@@ -3,7 +3,7 @@
 // two hand-in dialogs, the score, the score report's grid, score line and
 // tooltips, the three records the report stores, and the two reviews it offers.
 //
-// The score report runs in this order (FrmChengji only shows the result):
+// The score report runs in this order (panel::ScoreReport only shows the result):
 //   Report r = exam::openReport(d, clock.now());
 //     the composition line and the paper's index file read, the paper graded,
 //     then written in this order: the wrong-question list K/1824NN, the exam
@@ -26,9 +26,9 @@ namespace panel::exam {
 // True when some question of the 40 was never shown (an even word) or is shown
 // and still marked (3 or 7).
 bool paperIncomplete(const ModData &d);
-// FrmEnd1's message: the warning line first when the paper is incomplete.
+// panel::HandInQuestion's message: the warning line first when the paper is incomplete.
 QString firstDialogText(const ModData &d);
-// FrmEnd2's fixed message.
+// panel::HandInFinalWarning's fixed message.
 QString secondDialogText();
 // The countdown's box at 0.
 QString timeUpText();
@@ -79,7 +79,7 @@ Report openReport(ModData &d, const QDateTime &now);
 // "本次考题复习": the paper again as practice with the answers available; the
 // status words keep the exam's solved and marked bits.
 void preparePaperReview(ModData &d);
-PanelEntry paperReviewEntry(); // "考题复习-", LblUnit ""
+panel::PanelEntry paperReviewEntry(); // "考题复习-", LblUnit ""
 
 // Builds the wrong-question review set D/288819.rar and D/288869.rar from the
 // codes of list (whole four-character codes, at most 40, in their order) and
@@ -96,6 +96,6 @@ bool openWrongReviewSet(ModData &d, const QString &list, QString *message = null
 // "本次错题复习": WorkMode 2, ReviewSet = CurSet, the paper's wrong-question list
 // read and its review set opened as above.
 bool prepareWrongReview(ModData &d, QString *message = nullptr);
-PanelEntry wrongReviewEntry(); // "错题复习-", LblUnit ""
+panel::PanelEntry wrongReviewEntry(); // "错题复习-", LblUnit ""
 
 } // namespace panel::exam

@@ -232,8 +232,8 @@ bool startExam(ModData &d, const QDateTime &now, QString *message) {
     return true;
 }
 
-PanelEntry examCaptions(const ModData &d) {
-    PanelEntry e;
+panel::PanelEntry examCaptions(const ModData &d) {
+    panel::PanelEntry e;
     e.kind = RunKind::Exam;
     e.LblBiao = loadTitle(d);
     return e;

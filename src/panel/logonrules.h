@@ -9,7 +9,7 @@
 //   logIn(d, seat, id, t) "登录": the paper assembled, the candidate stored,
 //                         the first-step table read
 //   startExam(d, t)       the bar is full: the carried marks and the start time
-// FrmLogon only shows their results.
+// panel::LoginPage only shows their results.
 
 #include "panel/panelentry.h"
 #include "start/moddata.h"
@@ -123,6 +123,6 @@ bool startExam(ModData &d, const QDateTime &now, QString *message = nullptr);
 // What the question panel gets for the exam: the exam's toolbar ("考生信息",
 // "操作提示", "结束考试", no unfinished list) and the load title until the first
 // question's title replaces it.
-PanelEntry examCaptions(const ModData &d);
+panel::PanelEntry examCaptions(const ModData &d);
 
 } // namespace panel::logon

@@ -147,7 +147,8 @@ void arrow(QPainter &p, bool left) {
 // through its own translation: a caption names its icon in the wording of either,
 // or as written when no translation is installed.
 bool captionIs(const QString &caption, const char *source) {
-    return caption == QString::fromUtf8(source) || caption == QCoreApplication::translate("FrmTm", source) ||
+    return caption == QString::fromUtf8(source) ||
+           caption == QCoreApplication::translate("panel::QuestionPanel", source) ||
            caption == QCoreApplication::translate("panel", source);
 }
 

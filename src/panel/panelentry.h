@@ -8,8 +8,12 @@
 #include <QString>
 #include <optional>
 
+namespace panel {
+
 struct PanelEntry {
     panel::RunKind kind = panel::RunKind::Practice;
     QString LblBiao;                // "单元练习-", "错题复习-", ...
     std::optional<QString> LblUnit; // set only when the opener sets it
 };
+
+} // namespace panel

@@ -2,7 +2,7 @@
 // The question panel's rules that need no window: the title line and the list of
 // unfinished questions, the status-word toggles, the chooser's colours, the
 // enabled state of the navigation, the question line's picture marker, the
-// demonstration timer table and the panel's placements. FrmTm only applies them.
+// demonstration timer table and the panel's placements. panel::QuestionPanel only applies them.
 
 #include "simulator/demotimers.h"
 #include "start/moddata.h"
@@ -41,7 +41,7 @@ inline Integer withoutVisited(Integer word) {
 // "<module> 第 s 套 第 q 题", or the review's "错题复习  第q/n题" when CurSet is -1.
 QString loadTitle(const ModData &d);
 
-// Title line of question CurQuestion as DqExam writes it:
+// Title line of question CurQuestion as showQuestion writes it:
 //   exam:                 "<module>-第s套 第q题"
 //   unit practice or a run that may close (SetBase 20, PanelMayClose -1, CurSet -1):
 //                         "第s单元  第q/n题（已完成）" or "（未完成）" when the mark is "F"

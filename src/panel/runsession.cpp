@@ -1,7 +1,7 @@
 #include "panel/runsession.h"
 #include "panel/examrules.h"
 #include "panel/progress.h"
-#include "panel/simwindow.h"
+#include "panel/simulatedwindowport.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 #include "simulator/bankreader.h"

@@ -1,13 +1,13 @@
 #pragma once
 // The rules of a run behind the question panel, without a window: the order of
-// showing a question (DqExam), what the toolbar's buttons do in each kind of
+// showing a question (showQuestion), what the toolbar's buttons do in each kind of
 // run, the start of the demonstration, the exam countdown and the three ends
 // (practice, review, exam).
 //
 // The panel form owns one session and forwards its events to it; its Qt timers
 // call the tick methods (tickDemoDelay for TimStartYS, tickCountdown for TimeKS)
 // and it draws what the session holds when the session says so. The session
-// reaches the simulated window through the SimulatedWindow port, message boxes
+// reaches the simulated window through the panel::SimulatedWindowPort port, message boxes
 // through platform::Prompter and the time through platform::Clock, so tests
 // drive it with fakes of all three.
 //
@@ -15,7 +15,7 @@
 //   RunSession s(data, prompter, clock);
 //   s.setSimulatedWindow(&window);
 //   s.load();           // kind from WorkMode, question 1 visited, countdown from now
-//   s.showQuestion();   // DqExam
+//   s.showQuestion();   // showQuestion
 //   ... s.next(), s.toggleMark(), s.tickCountdown() every second ...
 //   s.end();            // the end button: records, then closeRequested
 
@@ -27,7 +27,9 @@
 #include <QString>
 #include <array>
 
-class SimulatedWindow;
+namespace panel {
+class SimulatedWindowPort;
+} // namespace panel
 namespace platform {
 class Clock;
 class Prompter;
@@ -43,8 +45,8 @@ class RunSession : public QObject {
 
     // The simulated window beside the panel; null while there is none (it may
     // have been closed under the panel: the run goes on without it).
-    void setSimulatedWindow(SimulatedWindow *window) { m_sim = window; }
-    SimulatedWindow *simulatedWindow() const { return m_sim; }
+    void setSimulatedWindow(panel::SimulatedWindowPort *window) { m_sim = window; }
+    panel::SimulatedWindowPort *simulatedWindow() const { return m_sim; }
 
     // The panel's load: the kind of run from WorkMode, question 1 visited, the
     // countdown counted from now.
@@ -61,7 +63,7 @@ class RunSession : public QObject {
     PanelButtons buttons() const;
 
     // ---- showing a question
-    // DqExam: CurQuestion kept inside 1 ... 40; the question line read; the
+    // showQuestion: CurQuestion kept inside 1 ... 40; the question line read; the
     // question's remembered screen and Timer2 on the simulated window; visited
     // bit; CurStep from SavedStep; guided teaching ends with the question. Emits
     // questionLineRead, questionShown and returnToMainRequested, in this order.
@@ -172,7 +174,7 @@ class RunSession : public QObject {
     ModData &m_data;
     platform::Prompter &m_prompter;
     platform::Clock &m_clock;
-    SimulatedWindow *m_sim = nullptr;
+    panel::SimulatedWindowPort *m_sim = nullptr;
     RunKind m_kind = RunKind::Practice;
     bool m_answersOpened = false;
     QuestionLine m_line;

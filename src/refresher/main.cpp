@@ -10,8 +10,8 @@
 #include "platform/screenplace.h"
 #include "platform/services.h"
 #include "platform/translations.h"
-#include "refresher/frmrefresher.h"
 #include "refresher/httppage.h"
+#include "refresher/updatewindow.h"
 #include "refresher/versioncheck.h"
 
 #include <QApplication>
@@ -66,7 +66,7 @@ int main(int argc, char **argv) {
     // the verdict as soon as the page is in, without waiting for the next poll
     QObject::connect(&page, &refresher::HttpPage::settled, &session, &refresher::Session::tickPoll,
                      Qt::QueuedConnection);
-    auto *window = new refresher::FrmRefresher1(session);
+    auto *window = new refresher::UpdateWindow(session);
     window->adjustSize();
     platform::centreOnScreen(window);
     window->show();

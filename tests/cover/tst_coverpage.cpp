@@ -4,7 +4,7 @@
 //
 // With CADDRILL_SHOTS=folder the test also saves pictures of the page and both panels.
 #include "app/trainer.h"
-#include "cover/frmfengmian.h"
+#include "cover/coverpage.h"
 #include "fixture.h"
 #include "platform/helpwindow.h"
 
@@ -54,17 +54,17 @@ class TstCoverPage : public QObject {
     FakeLauncher launcher;
     Trainer *trainer = nullptr;
 
-    FrmFengmian *cover() { return qobject_cast<FrmFengmian *>(trainer->cover()); }
+    cover::CoverPage *cover() { return qobject_cast<cover::CoverPage *>(trainer->cover()); }
 
     // Opens one of the page's panels by name: "units", "exams", or "info" at
     // infoPage; any other name leaves the page as it is.
-    static void openPart(FrmFengmian *c, const QString &opened, int infoPage = 1) {
+    static void openPart(cover::CoverPage *c, const QString &opened, int infoPage = 1) {
         if (opened == QStringLiteral("units"))
-            c->LblTiKu_Click();
+            c->openUnitPanel();
         else if (opened == QStringLiteral("exams"))
-            c->LblKaCH_Click();
+            c->openExamPanel();
         else if (opened == QStringLiteral("info"))
-            c->LblPro_Click(infoPage);
+            c->openInfoTab(infoPage);
     }
 
     void shoot(QWidget *w, const QString &name) {
@@ -104,7 +104,7 @@ class TstCoverPage : public QObject {
     }
 
     void slotsAndCounts() {
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         QCOMPARE(c->size(), QSize(800, 600));
         QCOMPARE(c->windowTitle(),
                  QStringLiteral("柏川云学职称计算机考试——AutoCAD 2004模块  题库版本：2026.12"));
@@ -146,7 +146,7 @@ class TstCoverPage : public QObject {
     }
 
     void tabsAndPanels() {
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         // looks: hover and pressed on the units tab; the other tab stays normal
         Q_EMIT c->LblTiKu->entered();
         QVERIFY(c->ImgTiKu1->isVisible() && !c->ImgTiKu->isVisible() && c->ImgKaCH->isVisible());
@@ -184,7 +184,7 @@ class TstCoverPage : public QObject {
     }
 
     void closingAsksFirst() {
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         c->PicPro->show();
         QTest::mouseClick(c->LblClose, Qt::LeftButton);
         QVERIFY(!c->PicPro->isVisible());
@@ -204,14 +204,14 @@ class TstCoverPage : public QObject {
         // the panel's exit asks the same; Yes closes the page
         QTest::mouseClick(c->LblTiKu, Qt::LeftButton);
         prompter.answers = {platform::Prompter::AnswerYes};
-        QPointer<FrmFengmian> page = c;
+        QPointer<cover::CoverPage> page = c;
         QTest::mouseClick(c->LblExit1, Qt::LeftButton);
         QCOMPARE(prompter.asked.size(), 2);
         QTRY_VERIFY(!page);
     }
 
     void updateSwitchAndUpgrade() {
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         QTest::mouseClick(c->Check1, Qt::LeftButton);
         QCOMPARE(Fixture::lines(f->program() + QStringLiteral("/refresher.txt")),
                  QStringList{QStringLiteral("1")});
@@ -224,7 +224,7 @@ class TstCoverPage : public QObject {
     }
 
     void entriesThatStayOrReturn() {
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         // review without a wrong-question list: the message, and the page stays
         QTest::mouseClick(c->LblKaCH, Qt::LeftButton);
         QTest::mouseClick(c->LblErr[0], Qt::LeftButton);
@@ -240,7 +240,7 @@ class TstCoverPage : public QObject {
         QVERIFY(c->isVisible());
         // mock exam: SetBase 0 even though the login is only a stand-in
         d.SetBase = SetBaseUnit;
-        QPointer<FrmFengmian> old = c;
+        QPointer<cover::CoverPage> old = c;
         QTest::mouseClick(c->LblKaCH, Qt::LeftButton);
         QTest::mouseClick(c->LblStartKs[2], Qt::LeftButton);
         QCOMPARE(d.SetBase, Integer(0));
@@ -259,7 +259,7 @@ class TstCoverPage : public QObject {
     // The tabs open their first pages; paging stops at both ends with its
     // message and closes the panel; the module slots show on the last page only.
     void informationPages() {
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         QCOMPARE(c->LblPro[3]->text(), QStringLiteral("使用说明"));
         QTest::mouseClick(c->LblPro[4], Qt::LeftButton);
         QVERIFY(c->PicPro->isVisible());
@@ -291,7 +291,7 @@ class TstCoverPage : public QObject {
     }
     void helpOpens() {
         QFETCH(QString, how);
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         const auto shownHelp = [] {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *h = qobject_cast<platform::HelpWindow *>(w); h && h->isVisible())
@@ -329,7 +329,7 @@ class TstCoverPage : public QObject {
     // A slot without an install record opens its download page; the links open
     // their addresses.
     void moduleSlotsAndLinks() {
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         QTest::mouseClick(c->LblPro[4], Qt::LeftButton);
         QTest::mouseClick(c->LblKmLj[8], Qt::LeftButton);
         QCOMPARE(launcher.opened, QStringList{cover::infopages::downloadPage(QStringLiteral("12"))});
@@ -361,7 +361,7 @@ class TstCoverPage : public QObject {
         QFETCH(QString, control);
         QFETCH(bool, opens);
         QFETCH(QString, address);
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         launcher.opens = opens;
         if (control.startsWith(QLatin1String("LblKmLj")))
             QTest::mouseClick(c->LblPro[4], Qt::LeftButton);
@@ -418,7 +418,7 @@ class TstCoverPage : public QObject {
         QFETCH(QString, control);
         QFETCH(QString, opened);
         QFETCH(QString, name);
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         c->activateWindow();
         QTRY_VERIFY(c->isActiveWindow());
         openPart(c, opened, 4); // the last information page, with the module slots
@@ -450,7 +450,7 @@ class TstCoverPage : public QObject {
     // An open panel keeps the keyboard: Tab goes round its own buttons (and the
     // close button), Esc closes it and the keyboard returns to its tab.
     void panelKeepsTheKeyboard() {
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         c->activateWindow();
         QTRY_VERIFY(c->isActiveWindow());
         c->LblKaCH->setFocus(Qt::TabFocusReason);
@@ -495,11 +495,11 @@ class TstCoverPage : public QObject {
     void tabFollowsTheLayout() {
         QFETCH(QString, opened);
         QFETCH(QStringList, order);
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         c->activateWindow();
         QTRY_VERIFY(c->isActiveWindow());
         if (opened == QStringLiteral("exams"))
-            c->LblKaCH_Click();
+            c->openExamPanel();
         auto *first = c->findChild<QWidget *>(order.first());
         QVERIFY(first);
         first->setFocus(Qt::TabFocusReason);
@@ -544,7 +544,7 @@ class TstCoverPage : public QObject {
         QFETCH(QString, from);
         QFETCH(int, key);
         QFETCH(QString, to);
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         c->activateWindow();
         QTRY_VERIFY(c->isActiveWindow());
         openPart(c, opened);
@@ -572,8 +572,8 @@ class TstCoverPage : public QObject {
         QFETCH(int, unit);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        FrmFengmian *c = cover();
-        c->LblTiKu_Click();
+        cover::CoverPage *c = cover();
+        c->openUnitPanel();
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c->ImgUnit[unit]);
         QVERIFY(a);
         QCOMPARE(a->text(QAccessible::Name), name);
@@ -605,7 +605,7 @@ class TstCoverPage : public QObject {
         QFETCH(int, key);
         QFETCH(QString, shows);
         QFETCH(QString, tip);
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         c->activateWindow();
         QTRY_VERIFY(c->isActiveWindow());
         openPart(c, opened);
@@ -635,7 +635,7 @@ class TstCoverPage : public QObject {
     void coveredPageHidden() {
         QFETCH(QString, opened);
         QFETCH(QString, control);
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         auto *w = c->findChild<QWidget *>(control);
         QVERIFY(w);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
@@ -645,9 +645,9 @@ class TstCoverPage : public QObject {
         QVERIFY(a->state().invisible);
         QVERIFY(!c->LblClose->isHidden()); // the close button stays in reach
         if (opened == QStringLiteral("info"))
-            c->LblClose_Click();
+            c->closeOrExit();
         else
-            c->LblFanHui_Click();
+            c->closePanel();
         QVERIFY(!a->state().invisible);
         QVERIFY(c->ImgTiKu->isVisible() && c->ImgKaCH->isVisible());
     }
@@ -664,7 +664,7 @@ class TstCoverPage : public QObject {
     void pageIsAWindow() {
         QFETCH(QString, widget);
         QFETCH(int, role);
-        FrmFengmian *c = cover();
+        cover::CoverPage *c = cover();
         QWidget *w = c->objectName() == widget ? c : c->findChild<QWidget *>(widget);
         QVERIFY(w);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);

@@ -3,13 +3,13 @@
 // the practice, and the records and the fresh cover page that follow. The same
 // run once more with the keyboard alone.
 #include "app/trainer.h"
-#include "cover/frmfengmian.h"
+#include "cover/coverpage.h"
 #include "fakes.h"
 #include "fixture.h"
-#include "panel/frmtm.h"
+#include "panel/questionpanel.h"
 #include "platform/registry.h"
 #include "records.h"
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 #include "simulator/steprecord.h"
 
 #include <QApplication>
@@ -102,19 +102,19 @@ class TstCoverRun : public QObject {
 
         // start -> cover page
         QVERIFY(trainer.start());
-        QTRY_VERIFY(topLevel<FrmFengmian>());
-        FrmFengmian *cover = topLevel<FrmFengmian>();
+        QTRY_VERIFY(topLevel<cover::CoverPage>());
+        cover::CoverPage *cover = topLevel<cover::CoverPage>();
         QTRY_VERIFY(cover->PicTiKu);
         QCOMPARE(cover->LblUnitWei[0]->text(), QStringLiteral("3"));
 
         // cover -> unit 1
         QTest::mouseClick(cover->LblTiKu, Qt::LeftButton);
         QTest::mouseClick(cover->LblJinRuXX[0], Qt::LeftButton);
-        QTRY_VERIFY(topLevel<FrmMain>());
-        QTRY_VERIFY(topLevel<FrmTm>());
-        QTRY_VERIFY(!topLevel<FrmFengmian>());
-        FrmMain *main = topLevel<FrmMain>();
-        FrmTm *panel = topLevel<FrmTm>();
+        QTRY_VERIFY(topLevel<sim::SimulatedWindow>());
+        QTRY_VERIFY(topLevel<panel::QuestionPanel>());
+        QTRY_VERIFY(!topLevel<cover::CoverPage>());
+        sim::SimulatedWindow *main = topLevel<sim::SimulatedWindow>();
+        panel::QuestionPanel *panel = topLevel<panel::QuestionPanel>();
         QCOMPARE(d.CurSet, Integer(0));
         QCOMPARE(d.QuestionCount, Integer(3));
         QTRY_COMPARE(main->Label1->geometry(), QRect(100, 100, 40, 40));
@@ -129,14 +129,14 @@ class TstCoverRun : public QObject {
         // end the practice through the panel's end button
         QCOMPARE(panel->CmdEnd->text(), QStringLiteral("结束练习"));
         QTest::mouseClick(panel->CmdGN[5], Qt::LeftButton);
-        QTRY_VERIFY(topLevel<FrmFengmian>());
-        QTRY_VERIFY(!topLevel<FrmMain>());
-        QVERIFY(!topLevel<FrmTm>());
+        QTRY_VERIFY(topLevel<cover::CoverPage>());
+        QTRY_VERIFY(!topLevel<sim::SimulatedWindow>());
+        QVERIFY(!topLevel<panel::QuestionPanel>());
 
         QCOMPARE(Fixture::lines(f.records() + QStringLiteral("288893.rar")).value(0), QStringLiteral("TFF"));
         QCOMPARE(Fixture::lines(f.records() + QStringLiteral("208800.rar")),
                  QStringList{QStringLiteral("4") + QString(39, u'0')});
-        FrmFengmian *again = topLevel<FrmFengmian>();
+        cover::CoverPage *again = topLevel<cover::CoverPage>();
         QTRY_VERIFY(again->PicTiKu);
         QVERIFY(!again->PicTiKu->isVisible()); // a fresh page: its panels start closed
         QCOMPARE(again->LblUnintSL[0]->text(), QStringLiteral("3"));
@@ -145,7 +145,7 @@ class TstCoverRun : public QObject {
         // unit 1 again: question 1 is remembered as done and solved
         QTest::mouseClick(again->LblTiKu, Qt::LeftButton);
         QTest::mouseClick(again->LblJinRuXX[0], Qt::LeftButton);
-        QTRY_VERIFY(topLevel<FrmTm>());
+        QTRY_VERIFY(topLevel<panel::QuestionPanel>());
         QCOMPARE(d.QuestionMark[1], QStringLiteral("T"));
         QCOMPARE(d.QuestionScore[1] & ~1, 4); // solved; the panel may have marked it visited already
         for (const auto &a : prompter.asked)  // no file was reported unreadable on the way
@@ -167,8 +167,8 @@ void TstCoverRun::practiceWithKeysAlone() {
     Trainer trainer(d, {&prompter, &registry, &launcher, &clock, &instance}, QStringLiteral("caddrill"));
 
     QVERIFY(trainer.start());
-    QTRY_VERIFY(topLevel<FrmFengmian>());
-    FrmFengmian *cover = topLevel<FrmFengmian>();
+    QTRY_VERIFY(topLevel<cover::CoverPage>());
+    cover::CoverPage *cover = topLevel<cover::CoverPage>();
     QTRY_VERIFY(cover->PicTiKu);
     cover->activateWindow();
     QTRY_VERIFY(focused() && focused()->window() == cover);
@@ -179,10 +179,10 @@ void TstCoverRun::practiceWithKeysAlone() {
     QVERIFY(cover->PicTiKu->isVisible());
     QVERIFY(tabTo(cover->LblJinRuXX[0]));
     press(Qt::Key_Return);
-    QTRY_VERIFY(topLevel<FrmMain>());
-    QTRY_VERIFY(topLevel<FrmTm>());
-    FrmMain *main = topLevel<FrmMain>();
-    FrmTm *panel = topLevel<FrmTm>();
+    QTRY_VERIFY(topLevel<sim::SimulatedWindow>());
+    QTRY_VERIFY(topLevel<panel::QuestionPanel>());
+    sim::SimulatedWindow *main = topLevel<sim::SimulatedWindow>();
+    panel::QuestionPanel *panel = topLevel<panel::QuestionPanel>();
     QCOMPARE(d.CurSet, Integer(0));
 
     // the command line holds the keyboard while the panel is shown beside it
@@ -211,9 +211,9 @@ void TstCoverRun::practiceWithKeysAlone() {
     QVERIFY(tabTo(panel->CmdGN[5]));
     QCOMPARE(panel->CmdGN[5]->spokenName(), QStringLiteral("结束练习"));
     press(Qt::Key_Return);
-    QTRY_VERIFY(topLevel<FrmFengmian>());
-    QTRY_VERIFY(!topLevel<FrmMain>());
-    QVERIFY(!topLevel<FrmTm>());
+    QTRY_VERIFY(topLevel<cover::CoverPage>());
+    QTRY_VERIFY(!topLevel<sim::SimulatedWindow>());
+    QVERIFY(!topLevel<panel::QuestionPanel>());
     QCOMPARE(Fixture::lines(f.records() + QStringLiteral("288893.rar")).value(0), QStringLiteral("TF"));
 }
 

@@ -4,7 +4,7 @@
 // screen is smaller than the page.
 #include "app/trainer.h"
 #include "cover/coverart.h"
-#include "cover/frmfengmian.h"
+#include "cover/coverpage.h"
 #include "fakes.h"
 #include "fixture.h"
 
@@ -25,7 +25,7 @@ class TstCoverScale : public QObject {
         FakePrompter prompter;
         Trainer trainer(d, {&prompter, nullptr, nullptr, nullptr, nullptr}, QStringLiteral("caddrill"));
         trainer.showCover();
-        auto *c = qobject_cast<FrmFengmian *>(trainer.cover());
+        auto *c = qobject_cast<cover::CoverPage *>(trainer.cover());
         QVERIFY(c);
         QVERIFY(QTest::qWaitForWindowExposed(c));
         QTRY_VERIFY(c->PicTiKu);

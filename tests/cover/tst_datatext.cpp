@@ -5,19 +5,19 @@
 // written, and every label that holds text is plain text, so that no tag is
 // laid out and no picture it names is read.
 #include "app/trainer.h"
+#include "cover/aboutbox.h"
+#include "cover/coverpage.h"
 #include "cover/entries.h"
-#include "cover/frmabout.h"
-#include "cover/frmfengmian.h"
 #include "fakes.h"
 #include "panel/examrules.h"
-#include "panel/frmchengji.h"
-#include "panel/frmlogon.h"
-#include "panel/frmtm.h"
+#include "panel/loginpage.h"
 #include "panel/logonrules.h"
+#include "panel/questionpanel.h"
+#include "panel/scorereport.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
 #include "records.h"
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 #include "start/verfile.h"
 
 #include <QApplication>
@@ -145,21 +145,21 @@ class TstDataText : public QObject {
         switch (stage) {
         case Cover: {
             QVERIFY(newTrainer().start());
-            QTRY_VERIFY(topLevel<FrmFengmian>());
-            FrmFengmian *cover = topLevel<FrmFengmian>();
+            QTRY_VERIFY(topLevel<cover::CoverPage>());
+            cover::CoverPage *cover = topLevel<cover::CoverPage>();
             QTRY_VERIFY(cover->PicTiKu); // the panels follow the first paint
             windows << cover;
             break;
         }
         case Practice: {
             open(Cover);
-            FrmFengmian *cover = topLevel<FrmFengmian>();
+            cover::CoverPage *cover = topLevel<cover::CoverPage>();
             QTest::mouseClick(cover->LblTiKu, Qt::LeftButton);
             QTest::mouseClick(cover->LblJinRuXX[0], Qt::LeftButton);
-            QTRY_VERIFY(topLevel<FrmMain>() && topLevel<FrmTm>());
-            FrmMain *main = topLevel<FrmMain>();
+            QTRY_VERIFY(topLevel<sim::SimulatedWindow>() && topLevel<panel::QuestionPanel>());
+            sim::SimulatedWindow *main = topLevel<sim::SimulatedWindow>();
             QTRY_VERIFY(main->notice->isVisible()); // question 1's missing picture
-            windows = {topLevel<FrmTm>(), main};
+            windows = {topLevel<panel::QuestionPanel>(), main};
             break;
         }
         case Exam: {
@@ -174,22 +174,22 @@ class TstDataText : public QObject {
         case Login: {
             d.CandidateName = QStringLiteral("柏川1");
             cover::entries::enterExam(d, 0);
-            auto *form = make(new FrmLogon(d, prompter, clock));
+            auto *form = make(new panel::LoginPage(d, prompter, clock));
             form->Timer1_Timer();
-            form->CmdLog_Click();
+            form->logIn();
             QVERIFY2(prompter.asked.isEmpty(), qPrintable(prompter.asked.value(0).text));
             form->Timer2.stop();
             break;
         }
         case About:
-            make(new cover::FrmAbout(d, prompter, &launcher, QStringLiteral("caddrill"),
+            make(new cover::AboutBox(d, prompter, &launcher, QStringLiteral("caddrill"),
                                      m->tmp.path() + QStringLiteral("/desktop")));
             break;
         case Report: {
             loggedIn();
             QStringList index;
             platform::textfile::readLines(d.IndexFile, index);
-            make(new FrmChengji(d, panel::exam::grade(d, m->composition, index)));
+            make(new panel::ScoreReport(d, panel::exam::grade(d, m->composition, index)));
             break;
         }
         }

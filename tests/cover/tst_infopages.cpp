@@ -1,12 +1,12 @@
 // The information pages and the other modules' slots: tabs, paging at both
 // ends, install records turned into slots, and the desktop launcher the about
 // box writes.
-#include "cover/frmabout.h"
+#include "cover/aboutbox.h"
 #include "cover/infopages.h"
 #include "fakes.h"
 #include "platform/desktopshortcut.h"
 #include "platform/registry.h"
-#include "start/modzcb.h"
+#include "start/installrecords.h"
 #include "tempfolder.h"
 
 #include <QApplication>
@@ -83,12 +83,12 @@ class TstInfoPages : public QObject {
         const QString key = QStringLiteral("Software\\Microsoft");
         int32_t bytes = 0;
         auto record = [&](const QString &nn, const QString &folder, const QString &name) {
-            start::ModZCB::WriteRegValue(reg, platform::HKEY_CURRENT_USER, key,
-                                         QStringLiteral("ProPath") + nn, platform::REG_SZ,
-                                         QString(folder + QString(72, u'*')), bytes);
-            start::ModZCB::WriteRegValue(reg, platform::HKEY_CURRENT_USER, key,
-                                         QStringLiteral("ProName") + nn, platform::REG_SZ,
-                                         QString(name + QString(36, u'*')), bytes);
+            start::installrecords::writeRegValue(reg, platform::HKEY_CURRENT_USER, key,
+                                                 QStringLiteral("ProPath") + nn, platform::REG_SZ,
+                                                 QString(folder + QString(72, u'*')), bytes);
+            start::installrecords::writeRegValue(reg, platform::HKEY_CURRENT_USER, key,
+                                                 QStringLiteral("ProName") + nn, platform::REG_SZ,
+                                                 QString(name + QString(36, u'*')), bytes);
         };
         // module 12: installed and present
         const QString cad = tmp.file(QStringLiteral("cad"));
@@ -104,8 +104,9 @@ class TstInfoPages : public QObject {
         // module 3: recorded, but its folder is gone
         record(QStringLiteral("03"), tmp.file(QStringLiteral("gone")), QStringLiteral("excel"));
         // module 4: an empty record
-        start::ModZCB::WriteRegValue(reg, platform::HKEY_CURRENT_USER, key, QStringLiteral("ProPath04"),
-                                     platform::REG_SZ, QStringLiteral("   "), bytes);
+        start::installrecords::writeRegValue(reg, platform::HKEY_CURRENT_USER, key,
+                                             QStringLiteral("ProPath04"), platform::REG_SZ,
+                                             QStringLiteral("   "), bytes);
 
         const auto slots = findModules(reg);
         QVERIFY(slots[8].installed);
@@ -143,7 +144,7 @@ class TstInfoPages : public QObject {
         launcher.opens = opens;
         FakePrompter prompter;
         const QString desktop = tmp.file(QStringLiteral("桌面"));
-        cover::FrmAbout about(d, prompter, &launcher, d.AppPath + QStringLiteral("/caddrill"), desktop);
+        cover::AboutBox about(d, prompter, &launcher, d.AppPath + QStringLiteral("/caddrill"), desktop);
         // the question comes after the message about the folder, if any
         if (!opens)
             prompter.answers << platform::Prompter::AnswerOk;
@@ -177,7 +178,7 @@ class TstInfoPages : public QObject {
         FakePrompter prompter;
         prompter.answers = {platform::Prompter::AnswerYes, platform::Prompter::AnswerYes};
         const QString desktop = tmp.file(QStringLiteral("桌面"));
-        cover::FrmAbout about(d, prompter, &launcher, d.AppPath + QStringLiteral("/caddrill"), desktop);
+        cover::AboutBox about(d, prompter, &launcher, d.AppPath + QStringLiteral("/caddrill"), desktop);
         QCOMPARE(about.Label1[1]->text(), about.Label1[2]->text());
         QVERIFY(about.Label1[1]->text().endsWith(QStringLiteral("── 中文版")));
         about.workingFolderClicked();

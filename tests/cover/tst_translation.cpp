@@ -4,7 +4,7 @@
 // keeps its own wording.
 #include "app/trainer.h"
 #include "cover/covermodel.h"
-#include "cover/frmfengmian.h"
+#include "cover/coverpage.h"
 #include "fakes.h"
 #include "fixture.h"
 #include "panel/examrules.h"
@@ -95,7 +95,7 @@ class TstTranslation : public QObject {
         FakePrompter prompter;
         Trainer trainer(d, {&prompter, nullptr, nullptr, nullptr, nullptr}, QStringLiteral("caddrill"));
         trainer.showCover();
-        auto *c = qobject_cast<FrmFengmian *>(trainer.cover());
+        auto *c = qobject_cast<cover::CoverPage *>(trainer.cover());
         if (!c || !c->LblPro[1] || !c->LblPro[2] || !c->LblCaption)
             return {};
         if (place == Place::CoverTitle) {
@@ -166,12 +166,12 @@ class TstTranslation : public QObject {
         ModData d = f.modData();
         FakePrompter prompter;
 
-        OneTextTranslator translator("FrmFengmian", QStringLiteral("自动升级"),
+        OneTextTranslator translator("cover::CoverPage", QStringLiteral("自动升级"),
                                      QStringLiteral("[auto update]"));
         QVERIFY(QCoreApplication::installTranslator(&translator));
         Trainer trainer(d, {&prompter, nullptr, nullptr, nullptr, nullptr}, QStringLiteral("caddrill"));
         trainer.showCover();
-        auto *c = qobject_cast<FrmFengmian *>(trainer.cover());
+        auto *c = qobject_cast<cover::CoverPage *>(trainer.cover());
         QVERIFY(c);
         QVERIFY(c->Label2 && c->Check1 && c->LblClose);
 
@@ -257,9 +257,10 @@ class TstTranslation : public QObject {
             << QByteArray("panel") << QStringLiteral("结束考试");
         QTest::newRow("guided teaching, from the run rules")
             << QByteArray("panel") << QStringLiteral("手把手教");
-        QTest::newRow("previous question, from the panel") << QByteArray("FrmTm") << QStringLiteral("上一题");
+        QTest::newRow("previous question, from the panel")
+            << QByteArray("panel::QuestionPanel") << QStringLiteral("上一题");
         QTest::newRow("mark the question, from the panel")
-            << QByteArray("FrmTm") << QStringLiteral("标识本题");
+            << QByteArray("panel::QuestionPanel") << QStringLiteral("标识本题");
     }
 
     void toolbarIconsFollowTheTranslation() {

@@ -1,6 +1,6 @@
 // The demonstration window's own drawing (offscreen): the drawn menus show every
 // row's caption whole, and the window's first frame shows the question's screen.
-#include "demo/frmyanshi.h"
+#include "demo/demowindow.h"
 #include "demo/tickschedule.h"
 #include "fixture.h"
 #include "records.h"
@@ -250,8 +250,8 @@ void TstDemoWindow::menuRowsDrawnWhole() {
     f.writeSteps(steps);
     f.data.DemoRunning = True;
     const Intervals speed = intervalsOf(sim::demoIntervals(1));
-    auto *w = new FrmYanShi(f.data, speed);
-    QPointer<FrmYanShi> watch(w);
+    auto *w = new demo::DemoWindow(f.data, speed);
+    QPointer<demo::DemoWindow> watch(w);
     w->start();
     DemoPlayer &p = w->player();
     TickSchedule s(p, speed);
@@ -316,8 +316,8 @@ void TstDemoWindow::firstFrameShowsTheScreen() {
     f.writeSteps({Rec(QStringLiteral("0001")).screen(QStringLiteral("100001")).zone(6000, 4500, 300, 300),
                   Rec(QStringLiteral("9999"))});
     f.data.DemoRunning = True;
-    auto *w = new FrmYanShi(f.data, intervalsOf(sim::demoIntervals(1)));
-    QPointer<FrmYanShi> watch(w);
+    auto *w = new demo::DemoWindow(f.data, intervalsOf(sim::demoIntervals(1)));
+    QPointer<demo::DemoWindow> watch(w);
     ShowGrabber grabber;
     w->installEventFilter(&grabber);
     w->start();

@@ -2,13 +2,13 @@
 // and the whole way in on the sample module: cover page, 开始考试, login, the
 // exam run with question 1 laid out and the paper's files on disk.
 #include "app/trainer.h"
-#include "cover/frmfengmian.h"
+#include "cover/coverpage.h"
 #include "fakes.h"
 #include "fixture.h"
-#include "panel/frmlogon.h"
-#include "panel/frmtm.h"
+#include "panel/loginpage.h"
+#include "panel/questionpanel.h"
 #include "platform/clicklabel.h"
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 #include "simulator/stepengine.h"
 #include "simulator/steprecord.h"
 #include "start/setassembly.h"
@@ -88,7 +88,7 @@ class TstExamLogin : public QObject {
         SmallModule m;
         FakePrompter prompter;
         FakeClock clock;
-        QPointer<FrmLogon> form = new FrmLogon(m.d, prompter, clock);
+        QPointer<panel::LoginPage> form = new panel::LoginPage(m.d, prompter, clock);
         form->resize(1000, 700);
         form->show();
         QVERIFY(form->Timer1.isActive());
@@ -134,8 +134,8 @@ class TstExamLogin : public QObject {
         FakePrompter prompter;
         prompter.answers << platform::Prompter::Answer(answer);
         FakeClock clock;
-        QPointer<FrmLogon> form = new FrmLogon(m.d, prompter, clock);
-        QSignalSpy left(form.data(), &FrmLogon::left);
+        QPointer<panel::LoginPage> form = new panel::LoginPage(m.d, prompter, clock);
+        QSignalSpy left(form.data(), &panel::LoginPage::left);
         form->show();
         form->Timer1_Timer();
         QTest::mouseClick(form->CmdExit, Qt::LeftButton);
@@ -161,9 +161,9 @@ class TstExamLogin : public QObject {
         Fixture::put(m.f.records() + QStringLiteral("218800.rar"), {QStringLiteral("02")});
         FakePrompter prompter;
         FakeClock clock;
-        QPointer<FrmLogon> form = new FrmLogon(m.d, prompter, clock);
-        QSignalSpy started(form.data(), &FrmLogon::examStarted);
-        QSignalSpy left(form.data(), &FrmLogon::left);
+        QPointer<panel::LoginPage> form = new panel::LoginPage(m.d, prompter, clock);
+        QSignalSpy started(form.data(), &panel::LoginPage::examStarted);
+        QSignalSpy left(form.data(), &panel::LoginPage::left);
         form->show();
         form->Timer1_Timer();
         form->TxtZwh->setText(QStringLiteral("5"));
@@ -207,7 +207,7 @@ class TstExamLogin : public QObject {
         SmallModule m;
         FakePrompter prompter;
         FakeClock clock;
-        QPointer<FrmLogon> form = new FrmLogon(m.d, prompter, clock);
+        QPointer<panel::LoginPage> form = new panel::LoginPage(m.d, prompter, clock);
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -251,9 +251,9 @@ class TstExamLogin : public QObject {
         SmallModule m;
         FakePrompter prompter;
         FakeClock clock;
-        QPointer<FrmLogon> form = new FrmLogon(m.d, prompter, clock);
-        QSignalSpy started(form.data(), &FrmLogon::examStarted);
-        QSignalSpy left(form.data(), &FrmLogon::left);
+        QPointer<panel::LoginPage> form = new panel::LoginPage(m.d, prompter, clock);
+        QSignalSpy started(form.data(), &panel::LoginPage::examStarted);
+        QSignalSpy left(form.data(), &panel::LoginPage::left);
         form->show();
         form->Timer1_Timer();
         QVERIFY(QFile::remove(m.f.data() + QStringLiteral("288820.rar")));
@@ -280,13 +280,13 @@ class TstExamLogin : public QObject {
         FakeClock clock;
         Trainer trainer(d, {&prompter, nullptr, nullptr, &clock, nullptr}, QStringLiteral("caddrill"));
         trainer.showCover();
-        auto *cover = topLevel<FrmFengmian>();
+        auto *cover = topLevel<cover::CoverPage>();
         QVERIFY(cover);
         QTest::mouseClick(cover->LblKaCH, Qt::LeftButton);
         QTest::mouseClick(cover->LblStartKs[0], Qt::LeftButton);
-        QTRY_VERIFY(topLevel<FrmLogon>());
-        QTRY_VERIFY(!topLevel<FrmFengmian>());
-        FrmLogon *logon = topLevel<FrmLogon>();
+        QTRY_VERIFY(topLevel<panel::LoginPage>());
+        QTRY_VERIFY(!topLevel<cover::CoverPage>());
+        panel::LoginPage *logon = topLevel<panel::LoginPage>();
         QTRY_VERIFY(logon->Picture1->isVisible());
         logon->TxtZwh->clear();
         QTest::keyClicks(logon->TxtZwh, QStringLiteral("7"));
@@ -294,11 +294,11 @@ class TstExamLogin : public QObject {
         QVERIFY2(prompter.asked.isEmpty(), qPrintable(prompter.asked.value(0).text));
         QCOMPARE(logon->LblZwh->text(), QStringLiteral("07"));
 
-        QTRY_VERIFY(topLevel<FrmTm>());
-        QTRY_VERIFY(topLevel<FrmMain>());
-        QTRY_VERIFY(!topLevel<FrmLogon>());
-        FrmTm *panel = topLevel<FrmTm>();
-        FrmMain *main = topLevel<FrmMain>();
+        QTRY_VERIFY(topLevel<panel::QuestionPanel>());
+        QTRY_VERIFY(topLevel<sim::SimulatedWindow>());
+        QTRY_VERIFY(!topLevel<panel::LoginPage>());
+        panel::QuestionPanel *panel = topLevel<panel::QuestionPanel>();
+        sim::SimulatedWindow *main = topLevel<sim::SimulatedWindow>();
         QCOMPARE(d.WorkMode, WorkExam);
         QCOMPARE(d.SetBase, SetBaseExamPaper);
         QCOMPARE(d.CurSet, Integer(0));

@@ -1,10 +1,10 @@
 // The hand-in dialogs and the score report as forms: what they show, which
 // way each button leads, and what is left once the time is up.
-#include "cover/frmabout.h"
+#include "cover/aboutbox.h"
 #include "fakes.h"
-#include "panel/frmchengji.h"
-#include "panel/frmczts.h"
-#include "panel/frmend.h"
+#include "panel/handindialog.h"
+#include "panel/hintdialog.h"
+#include "panel/scorereport.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -74,12 +74,12 @@ class TstExamForms : public QObject {
         QFETCH(bool, timeUp);
         QFETCH(QString, text);
         const ModData d = paper(0);
-        auto make = [&]() -> HandInDialog * {
+        auto make = [&]() -> panel::HandInDialog * {
             if (form == 1)
-                return new FrmEnd1(d, timeUp);
-            return new FrmEnd2(timeUp);
+                return new panel::HandInQuestion(d, timeUp);
+            return new panel::HandInFinalWarning(timeUp);
         };
-        std::unique_ptr<HandInDialog> dialog(make());
+        std::unique_ptr<panel::HandInDialog> dialog(make());
         dialog->show();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("重要提示"));
         QVERIFY(dialog->isModal());
@@ -87,8 +87,8 @@ class TstExamForms : public QObject {
         QCOMPARE(dialog->Command1->text(), QStringLiteral("交卷"));
         QCOMPARE(dialog->Command2->text(), QStringLiteral("继续考试"));
         QCOMPARE(dialog->Command2->isEnabled(), !timeUp);
-        QSignalSpy handIn(dialog.get(), &HandInDialog::handInChosen);
-        QSignalSpy goOn(dialog.get(), &HandInDialog::continueChosen);
+        QSignalSpy handIn(dialog.get(), &panel::HandInDialog::handInChosen);
+        QSignalSpy goOn(dialog.get(), &panel::HandInDialog::continueChosen);
 
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
         dialog->close();
@@ -124,9 +124,9 @@ class TstExamForms : public QObject {
         QFETCH(bool, runsOutWhileOpen);
         QFETCH(QString, head);
         const ModData d = paper(0);
-        std::unique_ptr<HandInDialog> dialog(form == 1
-                                                 ? static_cast<HandInDialog *>(new FrmEnd1(d, openedAtTimeUp))
-                                                 : new FrmEnd2(openedAtTimeUp));
+        std::unique_ptr<panel::HandInDialog> dialog(
+            form == 1 ? static_cast<panel::HandInDialog *>(new panel::HandInQuestion(d, openedAtTimeUp))
+                      : new panel::HandInFinalWarning(openedAtTimeUp));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         if (runsOutWhileOpen)
@@ -165,10 +165,11 @@ class TstExamForms : public QObject {
         QFETCH(int, handIns);
         QFETCH(int, continues);
         const ModData d = paper(0);
-        std::unique_ptr<HandInDialog> dialog(form == 1 ? static_cast<HandInDialog *>(new FrmEnd1(d, timeUp))
-                                                       : new FrmEnd2(timeUp));
-        QSignalSpy handIn(dialog.get(), &HandInDialog::handInChosen);
-        QSignalSpy goOn(dialog.get(), &HandInDialog::continueChosen);
+        std::unique_ptr<panel::HandInDialog> dialog(
+            form == 1 ? static_cast<panel::HandInDialog *>(new panel::HandInQuestion(d, timeUp))
+                      : new panel::HandInFinalWarning(timeUp));
+        QSignalSpy handIn(dialog.get(), &panel::HandInDialog::handInChosen);
+        QSignalSpy goOn(dialog.get(), &panel::HandInDialog::continueChosen);
         QVERIFY(activate(dialog.get()));
         QTRY_COMPARE(focused(), timeUp ? dialog->Command1 : dialog->Command2);
         for (int key : keys)
@@ -201,11 +202,11 @@ class TstExamForms : public QObject {
         QFETCH(int, handIns);
         QFETCH(int, continues);
         const ModData d = paper(0);
-        std::unique_ptr<HandInDialog> dialog(form == 1
-                                                 ? static_cast<HandInDialog *>(new FrmEnd1(d, openedAtTimeUp))
-                                                 : new FrmEnd2(openedAtTimeUp));
-        QSignalSpy handIn(dialog.get(), &HandInDialog::handInChosen);
-        QSignalSpy goOn(dialog.get(), &HandInDialog::continueChosen);
+        std::unique_ptr<panel::HandInDialog> dialog(
+            form == 1 ? static_cast<panel::HandInDialog *>(new panel::HandInQuestion(d, openedAtTimeUp))
+                      : new panel::HandInFinalWarning(openedAtTimeUp));
+        QSignalSpy handIn(dialog.get(), &panel::HandInDialog::handInChosen);
+        QSignalSpy goOn(dialog.get(), &panel::HandInDialog::continueChosen);
         QVERIFY(activate(dialog.get()));
         if (runsOutWhileOpen)
             dialog->setTimeUp(true);
@@ -238,34 +239,34 @@ class TstExamForms : public QObject {
         FakePrompter prompter;
         std::unique_ptr<QWidget> w;
         if (window == QLatin1String("report"))
-            w.reset(new FrmChengji(d, panel::exam::Report{}));
+            w.reset(new panel::ScoreReport(d, panel::exam::Report{}));
         else if (window == QLatin1String("handIn"))
-            w.reset(new FrmEnd2(false));
+            w.reset(new panel::HandInFinalWarning(false));
         else if (window == QLatin1String("hint"))
-            w.reset(new FrmCZTS(prompter));
+            w.reset(new panel::HintDialog(prompter));
         else
-            w.reset(new cover::FrmAbout(d, prompter, nullptr, QStringLiteral("caddrill"), QString()));
+            w.reset(new cover::AboutBox(d, prompter, nullptr, QStringLiteral("caddrill"), QString()));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QVERIFY2(!(w->windowFlags() & Qt::WindowMaximizeButtonHint),
                  qPrintable(QString::number(int(w->windowFlags()), 16)));
     }
 
-    // FrmEnd1 -> FrmEnd2 -> the report with keys alone. The report's grid is one
-    // Tab stop that the arrow keys walk (Space or Enter shows the question's
-    // text), the three ways on follow it in the Tab chain, Enter presses one.
+    // panel::HandInQuestion -> panel::HandInFinalWarning -> the report with keys alone. The report's grid is
+    // one Tab stop that the arrow keys walk (Space or Enter shows the question's text), the three ways on
+    // follow it in the Tab chain, Enter presses one.
     void handInToReportByKeys() {
         ModData d = paper(0);
-        FrmEnd1 first(d, false);
-        QSignalSpy firstHandIn(&first, &HandInDialog::handInChosen);
+        panel::HandInQuestion first(d, false);
+        QSignalSpy firstHandIn(&first, &panel::HandInDialog::handInChosen);
         QVERIFY(activate(&first));
         QTRY_COMPARE(focused(), first.Command2);
         press(Qt::Key_Tab);
         press(Qt::Key_Space);
         QCOMPARE(firstHandIn.count(), 1);
 
-        FrmEnd2 second(false);
-        QSignalSpy secondHandIn(&second, &HandInDialog::handInChosen);
+        panel::HandInFinalWarning second(false);
+        QSignalSpy secondHandIn(&second, &panel::HandInDialog::handInChosen);
         QVERIFY(activate(&second));
         QTRY_COMPARE(focused(), second.Command2);
         press(Qt::Key_Tab);
@@ -277,9 +278,9 @@ class TstExamForms : public QObject {
         for (int i = 1; i <= MaxQuestions; ++i)
             r.tooltips[i] = QStringLiteral("第%1题： 题%1").arg(i);
         r.wrongReview = true;
-        FrmChengji report(d, r);
+        panel::ScoreReport report(d, r);
         report.setAttribute(Qt::WA_DeleteOnClose, false);
-        QSignalSpy leave(&report, &FrmChengji::leaveRequested);
+        QSignalSpy leave(&report, &panel::ScoreReport::leaveRequested);
         QVERIFY(activate(&report));
         QVERIFY(tabTo(report.CmTNO[1]));
         const auto tabStops = [&] {
@@ -318,12 +319,12 @@ class TstExamForms : public QObject {
     // "继续考试" when the time runs out under it.
     void firstDialogTextAndTimeRunningOut() {
         const ModData done = paper(StatusVisited | StatusSolved);
-        FrmEnd1 dialog(done, false);
+        panel::HandInQuestion dialog(done, false);
         QCOMPARE(dialog.Label1->text(), QStringLiteral("\n您是否确定交卷?"));
         dialog.show();
         dialog.setTimeUp(true);
         QVERIFY(!dialog.Command2->isEnabled());
-        QSignalSpy goOn(&dialog, &HandInDialog::continueChosen);
+        QSignalSpy goOn(&dialog, &panel::HandInDialog::continueChosen);
         dialog.reject();
         QVERIFY(dialog.isVisible());
         QCOMPARE(goOn.count(), 0);
@@ -347,7 +348,7 @@ class TstExamForms : public QObject {
         r.scoreLine = QStringLiteral("第1套得分：5分");
         r.wrongReview = wrongReview;
         r.wrongList = wrongReview ? QStringLiteral("0001") : QString();
-        FrmChengji form(d, r);
+        panel::ScoreReport form(d, r);
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.show();
         QCOMPARE(form.windowTitle(), QStringLiteral("成绩"));
@@ -397,12 +398,12 @@ class TstExamForms : public QObject {
         const ModData d = TstExamForms::paper(0);
         panel::exam::Report r;
         r.wrongReview = true;
-        FrmChengji form(d, r);
+        panel::ScoreReport form(d, r);
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.show();
-        QSignalSpy paperSpy(&form, &FrmChengji::paperReviewRequested);
-        QSignalSpy wrongSpy(&form, &FrmChengji::wrongReviewRequested);
-        QSignalSpy leaveSpy(&form, &FrmChengji::leaveRequested);
+        QSignalSpy paperSpy(&form, &panel::ScoreReport::paperReviewRequested);
+        QSignalSpy wrongSpy(&form, &panel::ScoreReport::wrongReviewRequested);
+        QSignalSpy leaveSpy(&form, &panel::ScoreReport::leaveRequested);
         QPushButton *b = button == 1 ? form.Command1 : button == 2 ? form.Command2 : form.Command3;
         if (button == -1)
             QTest::keyClick(&form, Qt::Key_Escape);
@@ -437,11 +438,11 @@ class TstExamForms : public QObject {
         const ModData d = TstExamForms::paper(0);
         panel::exam::Report r;
         r.wrongReview = true;
-        FrmChengji form(d, r);
+        panel::ScoreReport form(d, r);
         form.setAttribute(Qt::WA_DeleteOnClose, false);
-        QSignalSpy paperSpy(&form, &FrmChengji::paperReviewRequested);
-        QSignalSpy wrongSpy(&form, &FrmChengji::wrongReviewRequested);
-        QSignalSpy leaveSpy(&form, &FrmChengji::leaveRequested);
+        QSignalSpy paperSpy(&form, &panel::ScoreReport::paperReviewRequested);
+        QSignalSpy wrongSpy(&form, &panel::ScoreReport::wrongReviewRequested);
+        QSignalSpy leaveSpy(&form, &panel::ScoreReport::leaveRequested);
         QVERIFY(activate(&form));
         form.CmTNO[5]->setFocus(); // the keyboard on the grid
         QTest::keyClick(focused(), Qt::Key(key), Qt::AltModifier);
@@ -469,7 +470,7 @@ class TstExamForms : public QObject {
         r.solved[3] = r.solved[40] = true;
         for (int i = 1; i <= MaxQuestions; ++i)
             r.tooltips[i] = QStringLiteral("第%1题： 题%1").arg(i);
-        FrmChengji form(paper(0), r);
+        panel::ScoreReport form(paper(0), r);
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(form.CmTNO[question]);
         QVERIFY(a);
@@ -479,7 +480,7 @@ class TstExamForms : public QObject {
     // The report is a dialog for assistive tools, called by its title.
     void reportIsADialog() {
         panel::exam::Report r;
-        FrmChengji form(paper(0), r);
+        panel::ScoreReport form(paper(0), r);
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&form);
         QVERIFY(a);

@@ -70,7 +70,7 @@ class TstExamRules : public QObject {
   private Q_SLOTS:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
-    // FrmEnd1 warns when a question was never shown (even word) or is shown and
+    // panel::HandInQuestion warns when a question was never shown (even word) or is shown and
     // still marked (3, 7); a marked question that was never shown is even.
     void firstDialogText_data() {
         QTest::addColumn<QString>("words");

@@ -4,18 +4,18 @@
 // wrong-question review, and the fresh cover page with the score and the time.
 // A second run lets the time run out.
 #include "app/trainer.h"
+#include "cover/coverpage.h"
 #include "cover/entries.h"
-#include "cover/frmfengmian.h"
 #include "fakes.h"
-#include "panel/frmchengji.h"
-#include "panel/frmend.h"
-#include "panel/frmlogon.h"
-#include "panel/frmtm.h"
+#include "panel/handindialog.h"
+#include "panel/loginpage.h"
 #include "panel/logonrules.h"
 #include "panel/progress.h"
+#include "panel/questionpanel.h"
+#include "panel/scorereport.h"
 #include "platform/textfile.h"
 #include "simulator/bankreader.h"
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 #include "simulator/solver.h"
 #include "start/setfiles.h"
 #include "start/vb.h"
@@ -91,7 +91,7 @@ class TstExamRun : public QObject {
 
     // Plays the current question on the simulated window's engine to its
     // closing record, one solved step after the other.
-    static void solveCurrent(FrmMain *main, ModData &data) {
+    static void solveCurrent(sim::SimulatedWindow *main, ModData &data) {
         QTRY_VERIFY(!main->Timer2.isActive());
         sim::StepEngine &e = main->engine();
         sim::bank::BankReader texts(data);
@@ -119,19 +119,19 @@ class TstExamRun : public QObject {
         Trainer trainer(d, {&prompter, nullptr, &launcher, &clock, &instance}, QStringLiteral("caddrill"));
         // the way in: the cover page's 开始考试 for paper 1, then the login
         trainer.showCover();
-        FrmFengmian *entry = topLevel<FrmFengmian>();
+        cover::CoverPage *entry = topLevel<cover::CoverPage>();
         QVERIFY(entry);
         QTest::mouseClick(entry->LblKaCH, Qt::LeftButton);
         QTest::mouseClick(entry->LblStartKs[0], Qt::LeftButton);
-        QTRY_VERIFY(topLevel<FrmLogon>());
-        FrmLogon *logon = topLevel<FrmLogon>();
+        QTRY_VERIFY(topLevel<panel::LoginPage>());
+        panel::LoginPage *logon = topLevel<panel::LoginPage>();
         QTRY_VERIFY(logon->Picture1->isVisible());
         QTest::mouseClick(logon->CmdLog, Qt::LeftButton);
         QVERIFY2(prompter.asked.isEmpty(), qPrintable(prompter.asked.value(0).text));
-        QTRY_VERIFY(topLevel<FrmTm>());
-        QTRY_VERIFY(!topLevel<FrmLogon>());
-        FrmTm *tm = trainer.panel();
-        FrmMain *main = trainer.simulatedWindow();
+        QTRY_VERIFY(topLevel<panel::QuestionPanel>());
+        QTRY_VERIFY(!topLevel<panel::LoginPage>());
+        panel::QuestionPanel *tm = trainer.panel();
+        sim::SimulatedWindow *main = trainer.simulatedWindow();
         QVERIFY(tm && main);
         QTRY_VERIFY(!tm->TimerREDO.isActive());
         QCOMPARE(d.SeatNo, QStringLiteral("18"));
@@ -148,20 +148,20 @@ class TstExamRun : public QObject {
         QVERIFY(!panel::isSolved(d.QuestionScore[3]));
 
         // 结束考试 -> 交卷 -> 交卷
-        QPointer<FrmTm> examPanel(tm);
+        QPointer<panel::QuestionPanel> examPanel(tm);
         QTest::mouseClick(tm->CmdGN[5], Qt::LeftButton);
         QVERIFY(!tm->isVisible());
-        auto *end1 = qobject_cast<FrmEnd1 *>(trainer.handInDialog());
+        auto *end1 = qobject_cast<panel::HandInQuestion *>(trainer.handInDialog());
         QVERIFY(end1 && end1->isVisible());
         QVERIFY(end1->Label1->text().startsWith(QStringLiteral("您还有题目未做")));
         QVERIFY(end1->Command2->isEnabled());
         QTest::mouseClick(end1->Command1, Qt::LeftButton);
-        auto *end2 = qobject_cast<FrmEnd2 *>(trainer.handInDialog());
+        auto *end2 = qobject_cast<panel::HandInFinalWarning *>(trainer.handInDialog());
         QVERIFY(end2 && end2->isVisible());
         QTest::mouseClick(end2->Command1, Qt::LeftButton);
 
         // the score report and its three records
-        auto *report = qobject_cast<FrmChengji *>(trainer.report());
+        auto *report = qobject_cast<panel::ScoreReport *>(trainer.report());
         QVERIFY(report && report->isVisible());
         QCOMPARE(report->Label1->text(), QStringLiteral("第1套得分：5分"));
         QVERIFY(report->CmTNO[1]->property("solved").toBool());
@@ -187,7 +187,7 @@ class TstExamRun : public QObject {
         // 本次错题复习: the 38 questions not solved
         QTest::mouseClick(report->Command3, Qt::LeftButton);
         QTRY_VERIFY(trainer.panel() && trainer.panel()->isVisible());
-        FrmTm *review = trainer.panel();
+        panel::QuestionPanel *review = trainer.panel();
         QTRY_VERIFY(!review->TimerREDO.isActive());
         QCOMPARE(int(d.QuestionCount), 38);
         QCOMPARE(int(d.CurSet), int(CurSetReview));
@@ -204,10 +204,10 @@ class TstExamRun : public QObject {
         // end of the review, keeping the list, and the cover page
         prompter.answers = {platform::Prompter::AnswerNo};
         QTest::mouseClick(review->CmdGN[5], Qt::LeftButton);
-        QTRY_VERIFY(topLevel<FrmFengmian>());
+        QTRY_VERIFY(topLevel<cover::CoverPage>());
         QCOMPARE(prompter.asked.size(), 1); // the review's question about the list
         QCOMPARE(linesOf(panel::progress::wrongListFile(d, 0)), QStringList{m_composition.mid(8)});
-        FrmFengmian *cover = topLevel<FrmFengmian>();
+        cover::CoverPage *cover = topLevel<cover::CoverPage>();
         QTRY_VERIFY(cover->LblKSInFo[0]);
         QCOMPARE(cover->LblKSInFo[0]->text(), QStringLiteral("最后考试时间 2026-12-10 09:30:00  最好成绩 5"));
     }
@@ -220,12 +220,12 @@ class TstExamRun : public QObject {
         FakeInstance instance;
         Trainer trainer(d, {&prompter, nullptr, nullptr, &clock, &instance}, QStringLiteral("caddrill"));
         trainer.openRun({panel::RunKind::Exam, QString(), std::nullopt});
-        FrmTm *tm = trainer.panel();
-        FrmMain *main = trainer.simulatedWindow();
+        panel::QuestionPanel *tm = trainer.panel();
+        sim::SimulatedWindow *main = trainer.simulatedWindow();
         QTRY_VERIFY(!tm->TimerREDO.isActive());
 
         QTest::mouseClick(tm->CmdGN[5], Qt::LeftButton);
-        auto *end1 = qobject_cast<FrmEnd1 *>(trainer.handInDialog());
+        auto *end1 = qobject_cast<panel::HandInQuestion *>(trainer.handInDialog());
         QVERIFY(end1);
         QTest::mouseClick(end1->Command2, Qt::LeftButton);
         QVERIFY(!trainer.handInDialog());
@@ -240,26 +240,26 @@ class TstExamRun : public QObject {
         QCOMPARE(prompter.asked.size(), 1);
         QCOMPARE(prompter.asked.first().text, QStringLiteral("时间已到，自动交卷！"));
         QCOMPARE(prompter.asked.first().title, d.ModuleName);
-        end1 = qobject_cast<FrmEnd1 *>(trainer.handInDialog());
+        end1 = qobject_cast<panel::HandInQuestion *>(trainer.handInDialog());
         QVERIFY(end1 && !end1->Command2->isEnabled());
         QVERIFY(!tm->isVisible());
         end1->close(); // refused: the paper can only be handed in
         QVERIFY(end1->isVisible());
         QTest::mouseClick(end1->Command1, Qt::LeftButton);
-        auto *end2 = qobject_cast<FrmEnd2 *>(trainer.handInDialog());
+        auto *end2 = qobject_cast<panel::HandInFinalWarning *>(trainer.handInDialog());
         QVERIFY(end2 && !end2->Command2->isEnabled());
         clock.pass(120); // the minutes under the dialog bring no second box
         QTest::qWait(1200);
         QCOMPARE(prompter.asked.size(), 1);
         QTest::mouseClick(end2->Command1, Qt::LeftButton);
-        auto *report = qobject_cast<FrmChengji *>(trainer.report());
+        auto *report = qobject_cast<panel::ScoreReport *>(trainer.report());
         QVERIFY(report);
         QCOMPARE(report->Label1->text(), QStringLiteral("第1套得分：0分"));
         QCOMPARE(linesOf(panel::progress::wrongListFile(d, 0)), QStringList{m_composition});
         QTest::mouseClick(report->Command2, Qt::LeftButton);
-        QTRY_VERIFY(topLevel<FrmFengmian>());
-        QTRY_VERIFY(!topLevel<FrmMain>());
-        QVERIFY(!topLevel<FrmTm>());
+        QTRY_VERIFY(topLevel<cover::CoverPage>());
+        QTRY_VERIFY(!topLevel<sim::SimulatedWindow>());
+        QVERIFY(!topLevel<panel::QuestionPanel>());
     }
 };
 

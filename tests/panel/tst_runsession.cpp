@@ -3,7 +3,7 @@
 // the countdown on a fake clock and the ends of practice, review and exam.
 #include "panel/progress.h"
 #include "panel/runsession.h"
-#include "panel/simwindow.h"
+#include "panel/simulatedwindowport.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 
@@ -23,7 +23,7 @@ QByteArray bytesOf(const QString &path) {
 }
 
 // Records the calls in one list, in order.
-class FakeSim : public SimulatedWindow {
+class FakeSim : public panel::SimulatedWindowPort {
   public:
     QStringList calls;
     QWidget *window() override { return nullptr; }
@@ -105,7 +105,7 @@ class TstRunSession : public QObject {
              QStringLiteral("000303picture288805第三题。"), QStringLiteral("000401第四题。")}));
     }
 
-    // DqExam: text, the remembered screen and Timer2, visited, the step reached,
+    // showQuestion: text, the remembered screen and Timer2, visited, the step reached,
     // guided teaching over; the panel is told to draw, then to hand back.
     void showQuestion_data() {
         QTest::addColumn<int>("question");

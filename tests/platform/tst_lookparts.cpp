@@ -2,9 +2,9 @@
 // the keyboard and assistive tools), the window dragger, window placement, and
 // text from files shown as written in tooltips and message boxes.
 #include "fakes.h"
-#include "panel/frmchengji.h"
-#include "panel/frmend.h"
-#include "panel/frmlogon.h"
+#include "panel/handindialog.h"
+#include "panel/loginpage.h"
+#include "panel/scorereport.h"
 #include "platform/clicklabel.h"
 #include "platform/dragger.h"
 #include "platform/messagebox.h"
@@ -397,13 +397,13 @@ void TstLookParts::examWindowsStayOnTheScreen() {
     FakeClock clock;
     std::unique_ptr<QWidget> w;
     if (form == QLatin1String("FrmLogon"))
-        w.reset(new FrmLogon(d, prompter, clock));
+        w.reset(new panel::LoginPage(d, prompter, clock));
     else if (form == QLatin1String("FrmEnd1"))
-        w.reset(new FrmEnd1(d, false));
+        w.reset(new panel::HandInQuestion(d, false));
     else if (form == QLatin1String("FrmEnd2"))
-        w.reset(new FrmEnd2(false));
+        w.reset(new panel::HandInFinalWarning(false));
     else
-        w.reset(new FrmChengji(d, panel::exam::Report{}));
+        w.reset(new panel::ScoreReport(d, panel::exam::Report{}));
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -424,7 +424,7 @@ void TstLookParts::examWindowsStayOnTheScreen() {
                                     .arg(frame.width())
                                     .arg(frame.height())));
     }
-    if (auto *logon = qobject_cast<FrmLogon *>(w.get())) {
+    if (auto *logon = qobject_cast<panel::LoginPage *>(w.get())) {
         // the login page within the form: its top left corner in view
         logon->Timer1_Timer();
         const QPoint page = logon->Picture1->mapToGlobal(QPoint(0, 0));

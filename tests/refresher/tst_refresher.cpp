@@ -5,9 +5,9 @@
 // the window showing whatever the files and the site hold as plain text.
 #include "fakes.h"
 #include "platform/textfile.h"
-#include "refresher/frmrefresher.h"
 #include "refresher/httppage.h"
 #include "refresher/session.h"
+#include "refresher/updatewindow.h"
 #include "refresher/versioncheck.h"
 #include "start/verfile.h"
 #include "tempfolder.h"
@@ -491,7 +491,7 @@ class TstRefresher : public QObject {
         FakeLauncher launcher;
         refresher::Session s(source, prompter, launcher, server.site());
         s.load(tmp.path());
-        QPointer<refresher::FrmRefresher1> window = new refresher::FrmRefresher1(s);
+        QPointer<refresher::UpdateWindow> window = new refresher::UpdateWindow(s);
         window->show();
         window->Timer1.stop(); // the test drives the ticks
         window->Timer2.stop();

@@ -3,7 +3,7 @@
 #include "platform/registry.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
-#include "start/modzcb.h"
+#include "start/installrecords.h"
 #include "start/setfiles.h"
 #include "start/vb.h"
 #include "start/verfile.h"
@@ -228,33 +228,35 @@ class TstConfig : public QObject {
         platform::FileRegistry reg(tmp.path());
         int32_t bytes = 0;
         const QString key = QStringLiteral("Software\\Microsoft");
-        QCOMPARE(start::ModZCB::WriteRegValue(
+        QCOMPARE(start::installrecords::writeRegValue(
                      reg, platform::HKEY_CURRENT_USER, key, QStringLiteral("ProPath05"), platform::REG_SZ,
                      QVariant(QString(QStringLiteral("/opt/培训\"x\\y") + QString(72, u'*'))), bytes),
                  0);
         QCOMPARE(bytes, int(QByteArray("/opt/").size() + 4 + 4 + 72));
-        QCOMPARE(start::ModZCB::WriteRegValue(reg, platform::HKEY_CURRENT_USER, key, QStringLiteral("Count"),
-                                              platform::REG_DWORD, 42, bytes),
+        QCOMPARE(start::installrecords::writeRegValue(reg, platform::HKEY_CURRENT_USER, key,
+                                                      QStringLiteral("Count"), platform::REG_DWORD, 42,
+                                                      bytes),
                  0);
         // a second store on the same folder (another trainer) sees both values
         platform::FileRegistry other(tmp.path());
         QVariant v = QStringLiteral("unchanged");
-        QCOMPARE(start::ModZCB::ReadRegValue(other, platform::HKEY_CURRENT_USER,
-                                             QStringLiteral("software\\microsoft"),
-                                             QStringLiteral("propath05"), v),
+        QCOMPARE(start::installrecords::readRegValue(other, platform::HKEY_CURRENT_USER,
+                                                     QStringLiteral("software\\microsoft"),
+                                                     QStringLiteral("propath05"), v),
                  0);
         QCOMPARE(v.toString(), QStringLiteral("/opt/培训\"x\\y") + QString(72, u'*'));
-        QCOMPARE(
-            start::ModZCB::ReadRegValue(other, platform::HKEY_CURRENT_USER, key, QStringLiteral("Count"), v),
-            0);
+        QCOMPARE(start::installrecords::readRegValue(other, platform::HKEY_CURRENT_USER, key,
+                                                     QStringLiteral("Count"), v),
+                 0);
         QCOMPARE(v.toInt(), 42);
         v = QStringLiteral("unchanged");
-        QCOMPARE(start::ModZCB::ReadRegValue(other, platform::HKEY_CURRENT_USER, key,
-                                             QStringLiteral("ProPath06"), v),
+        QCOMPARE(start::installrecords::readRegValue(other, platform::HKEY_CURRENT_USER, key,
+                                                     QStringLiteral("ProPath06"), v),
                  platform::ERROR_FILE_NOT_FOUND);
         QCOMPARE(v.toString(), QStringLiteral("unchanged"));
-        QCOMPARE(start::ModZCB::ReadRegValue(other, platform::HKEY_CURRENT_USER,
-                                             QStringLiteral("Software\\Other"), QStringLiteral("Count"), v),
+        QCOMPARE(start::installrecords::readRegValue(other, platform::HKEY_CURRENT_USER,
+                                                     QStringLiteral("Software\\Other"),
+                                                     QStringLiteral("Count"), v),
                  platform::ERROR_FILE_NOT_FOUND);
     }
 
@@ -276,11 +278,12 @@ class TstConfig : public QObject {
         TempFolder tmp;
         platform::FileRegistry reg(tmp.path());
         int32_t bytes = 0;
-        start::ModZCB::WriteRegValue(reg, platform::HKEY_CURRENT_USER, QStringLiteral("K"),
-                                     QStringLiteral("V"), platform::REG_SZ, QString(300, u'a'), bytes);
+        start::installrecords::writeRegValue(reg, platform::HKEY_CURRENT_USER, QStringLiteral("K"),
+                                             QStringLiteral("V"), platform::REG_SZ, QString(300, u'a'),
+                                             bytes);
         QVariant v;
-        QCOMPARE(start::ModZCB::ReadRegValue(reg, platform::HKEY_CURRENT_USER, QStringLiteral("K"),
-                                             QStringLiteral("V"), v),
+        QCOMPARE(start::installrecords::readRegValue(reg, platform::HKEY_CURRENT_USER, QStringLiteral("K"),
+                                                     QStringLiteral("V"), v),
                  0);
         QCOMPARE(v.toString().size(), 254);
     }

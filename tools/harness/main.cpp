@@ -6,7 +6,7 @@
 #include "platform/cmdline.h"
 #include "platform/fonts.h"
 #include "platform/plaintext.h"
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 #include "start/moddata.h"
 #include "start/setfiles.h"
 #include "start/verfile.h"
@@ -24,9 +24,9 @@
 namespace {
 
 // The stand-in panel: title, unfinished list, question text, previous/next.
-class StandInPanel : public QWidget, public QuestionPanelPort {
+class StandInPanel : public QWidget, public sim::QuestionPanelPort {
   public:
-    StandInPanel(ModData &data, FrmMain &window)
+    StandInPanel(ModData &data, sim::SimulatedWindow &window)
         : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint), m_data(data), m_window(window) {
         setWindowTitle(QStringLiteral("题目"));
         setFixedSize(300, 210);
@@ -91,7 +91,7 @@ class StandInPanel : public QWidget, public QuestionPanelPort {
 
   private:
     ModData &m_data;
-    FrmMain &m_window;
+    sim::SimulatedWindow &m_window;
     QLabel *m_title;
     QLabel *m_unit;
     QLabel *m_text;
@@ -144,7 +144,7 @@ int main(int argc, char **argv) {
     for (int q = 1; q <= MaxQuestions; ++q)
         data.QuestionMark[q] = QStringLiteral("F");
 
-    FrmMain window(data);
+    sim::SimulatedWindow window(data);
     StandInPanel panel(data, window);
     window.showForm();
     panel.show();

@@ -5,8 +5,8 @@
 //   cadshots cover PROGRAM_FOLDER OUTPUT_FOLDER [run]
 // The program folder is used as it is (the cover page normalises its status file).
 #include "app/trainer.h"
-#include "cover/frmabout.h"
-#include "cover/frmfengmian.h"
+#include "cover/aboutbox.h"
+#include "cover/coverpage.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "shots.h"
@@ -30,7 +30,7 @@ int coverShots(const QStringList &args) {
     platform::MessageBoxPrompter prompter([&d] { return d.appTitle(); });
     Trainer trainer(d, {&prompter, nullptr, nullptr, nullptr, nullptr}, QStringLiteral("caddrill"));
     trainer.showCover();
-    auto *cover = qobject_cast<FrmFengmian *>(trainer.cover());
+    auto *cover = qobject_cast<cover::CoverPage *>(trainer.cover());
     if (!cover) {
         std::fputs("cadshots: the cover page did not open (module check)\n", stderr);
         return 1;
@@ -75,7 +75,7 @@ int coverShots(const QStringList &args) {
     save(cover, QStringLiteral("cover-modules.png"));
     QTest::mouseClick(cover->LblClose, Qt::LeftButton);
     {
-        cover::FrmAbout about(d, prompter, nullptr, QCoreApplication::applicationFilePath(), QString(),
+        cover::AboutBox about(d, prompter, nullptr, QCoreApplication::applicationFilePath(), QString(),
                               cover);
         about.show();
         save(&about, QStringLiteral("about.png"));

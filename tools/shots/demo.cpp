@@ -3,7 +3,7 @@
 // into the command line. The questions of the module are played in turn on a
 // virtual clock until each of the three has been caught.
 //   cadshots demo PROGRAM_FOLDER OUTPUT_FOLDER
-#include "demo/frmyanshi.h"
+#include "demo/demowindow.h"
 #include "demo/tickschedule.h"
 #include "shots.h"
 #include "start/moddata.h"
@@ -43,7 +43,7 @@ int demoShots(const QStringList &args) {
             d.CurQuestion = Integer(q);
             d.CurStep = 1;
             d.DemoRunning = True;
-            auto *w = new demo::FrmYanShi(d, speed);
+            auto *w = new demo::DemoWindow(d, speed);
             w->start();
             demo::DemoPlayer &p = w->player();
             demo::TickSchedule s(p, speed);

@@ -4,11 +4,11 @@
 //   cadshots exam PROGRAM_FOLDER OUTPUT_FOLDER
 #include "app/trainer.h"
 #include "cover/entries.h"
-#include "panel/frmchengji.h"
-#include "panel/frmend.h"
-#include "panel/frmtm.h"
+#include "panel/handindialog.h"
 #include "panel/logonrules.h"
 #include "panel/progress.h"
+#include "panel/questionpanel.h"
+#include "panel/scorereport.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
 #include "platform/textfile.h"
@@ -85,20 +85,20 @@ int examShots(const QStringList &args) {
         w->grab().save(out + QStringLiteral("/") + name);
         std::printf("%s/%s\n", qPrintable(out), qPrintable(name));
     };
-    trainer.panel()->CmdEnd_Click();
-    auto *first = qobject_cast<HandInDialog *>(trainer.handInDialog());
+    trainer.panel()->endRun();
+    auto *first = qobject_cast<panel::HandInDialog *>(trainer.handInDialog());
     if (!first)
         return 1;
     save(first, QStringLiteral("end1.png"));
     first->Command1->click();
-    auto *second = qobject_cast<HandInDialog *>(trainer.handInDialog());
+    auto *second = qobject_cast<panel::HandInDialog *>(trainer.handInDialog());
     if (!second)
         return 1;
     save(second, QStringLiteral("end2.png"));
     second->setTimeUp(true);
     save(second, QStringLiteral("end2-timeup.png"));
     second->Command1->click();
-    auto *report = qobject_cast<FrmChengji *>(trainer.report());
+    auto *report = qobject_cast<panel::ScoreReport *>(trainer.report());
     if (!report)
         return 1;
     save(report, QStringLiteral("chengji.png"));

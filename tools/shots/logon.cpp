@@ -4,8 +4,8 @@
 //   cadshots logon PROGRAM_FOLDER OUTPUT_FOLDER [PAPER]
 // The login writes the paper's files, so the program folder is copied first.
 #include "app/trainer.h"
-#include "cover/frmfengmian.h"
-#include "panel/frmlogon.h"
+#include "cover/coverpage.h"
+#include "panel/loginpage.h"
 #include "platform/clicklabel.h"
 #include "platform/fonts.h"
 #include "platform/messagebox.h"
@@ -55,7 +55,7 @@ int logonShots(const QStringList &args) {
     platform::MessageBoxPrompter prompter([&d] { return d.appTitle(); });
     Trainer trainer(d, {&prompter, nullptr, nullptr, nullptr, nullptr}, QStringLiteral("caddrill"));
     trainer.showCover();
-    auto *cover = qobject_cast<FrmFengmian *>(trainer.cover());
+    auto *cover = qobject_cast<cover::CoverPage *>(trainer.cover());
     if (!cover) {
         std::fputs("cadshots: the cover page did not open (module check)\n", stderr);
         return 1;
@@ -66,7 +66,7 @@ int logonShots(const QStringList &args) {
     QTest::mouseClick(cover->LblKaCH, Qt::LeftButton);
     QTest::mouseClick(cover->LblStartKs[paper], Qt::LeftButton);
     QTest::qWait(300);
-    FrmLogon *logon = trainer.logon();
+    panel::LoginPage *logon = trainer.logon();
     if (!logon) {
         std::fputs("cadshots: the login did not open\n", stderr);
         return 1;
@@ -87,7 +87,7 @@ int logonShots(const QStringList &args) {
     save(logon, QStringLiteral("logon-focus.png"));
     // the confirmation page with the bar half grown: the timer held while grabbing
     logon->TxtZwh->setText(QStringLiteral("7"));
-    logon->CmdLog_Click();
+    logon->logIn();
     logon->Timer2.stop();
     for (int i = 0; i < 3; ++i)
         logon->Timer2_Timer();

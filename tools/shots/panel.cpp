@@ -6,9 +6,9 @@
 // open with two input methods listed.
 // MODULE_FOLDER holds cad2004/ with unit 0 (for example as cadfixture writes it).
 #include "app/trainer.h"
-#include "panel/frmtm.h"
 #include "panel/panelentry.h"
-#include "panel/simwindow.h"
+#include "panel/questionpanel.h"
+#include "panel/simulatedwindowport.h"
 #include "platform/fonts.h"
 #include "platform/keyboardlayout.h"
 #include "platform/messagebox.h"
@@ -111,24 +111,24 @@ int panelShots(QApplication &app, const QStringList &args) {
         trainer.openRun({panel::RunKind::Exam, QString(), std::nullopt});
     else
         trainer.openRun({panel::RunKind::Practice, QStringLiteral("单元练习-"), std::nullopt});
-    FrmTm *tm = trainer.panel();
+    panel::QuestionPanel *tm = trainer.panel();
     QTimer::singleShot(400, [&] {
         if (look == QStringLiteral("chooser"))
-            tm->CmdSelect_Click();
+            tm->openChooser();
         else if (look == QStringLiteral("minimised"))
             tm->minimise();
         else if (look == QStringLiteral("candidate"))
-            tm->CmdCZTS_Click();
+            tm->openHint();
         else if (look == QStringLiteral("hint"))
             tm->Command1_Click();
         else if (look == QStringLiteral("ime"))
-            tm->LblIME_Click();
+            tm->openInputMenu();
         else if (look == QStringLiteral("teaching")) {
-            tm->CmTNO_Click(1);
-            QTimer::singleShot(300, tm, [tm] { tm->CmdCZTS_Click(); });
+            tm->chooseQuestion(1);
+            QTimer::singleShot(300, tm, [tm] { tm->openHint(); });
         } else {
-            tm->CmdGN_MouseMove(1);
-            tm->Image2_Click();
+            tm->toolbarHover(1);
+            tm->togglePicture();
         }
     });
     if (!out.isEmpty())

@@ -5,7 +5,7 @@
 //            its first step guided, then with the pop-up of its menu step open
 // (run under an X server)
 #include "shots.h"
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 #include "start/moddata.h"
 #include "start/setfiles.h"
 #include "start/verfile.h"
@@ -48,7 +48,7 @@ int screenShots(const QStringList &args) {
     for (int q = 1; q <= MaxQuestions; ++q)
         data.QuestionMark[q] = QStringLiteral("F");
 
-    FrmMain w(data);
+    sim::SimulatedWindow w(data);
     w.showForm();
     auto open = [&](int q) {
         data.CurQuestion = Integer(q);

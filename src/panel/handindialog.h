@@ -1,7 +1,7 @@
 #pragma once
 // The two hand-in dialogs of an exam, both captioned "重要提示" and modal:
-// FrmEnd1 asks whether to hand the paper in (warning first when a question was
-// never shown or is still marked), FrmEnd2 warns that a handed-in paper cannot
+// HandInQuestion asks whether to hand the paper in (warning first when a question was
+// never shown or is still marked), HandInFinalWarning warns that a handed-in paper cannot
 // be taken up again. "交卷" emits handInChosen, "继续考试" continueChosen; each
 // closes the dialog first. Closing the dialog any other way (Esc, the window's
 // close button) is "继续考试".
@@ -17,6 +17,8 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace panel {
 
 class HandInDialog : public QDialog {
     Q_OBJECT
@@ -47,15 +49,17 @@ class HandInDialog : public QDialog {
     bool m_timeUp = false;
 };
 
-class FrmEnd1 : public HandInDialog {
+class HandInQuestion : public HandInDialog {
     Q_OBJECT
   public:
     // The message from the 40 status words as they stand at load.
-    FrmEnd1(const ModData &data, bool timeUp, QWidget *parent = nullptr);
+    HandInQuestion(const ModData &data, bool timeUp, QWidget *parent = nullptr);
 };
 
-class FrmEnd2 : public HandInDialog {
+class HandInFinalWarning : public HandInDialog {
     Q_OBJECT
   public:
-    explicit FrmEnd2(bool timeUp, QWidget *parent = nullptr);
+    explicit HandInFinalWarning(bool timeUp, QWidget *parent = nullptr);
 };
+
+} // namespace panel

@@ -3,7 +3,7 @@
 // panel docking and the notice for a missing picture.
 #include "fixture.h"
 #include "platform/keyboardlayout.h"
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <QTest>
 
 namespace {
-struct FakePanel : QuestionPanelPort {
+struct FakePanel : sim::QuestionPanelPort {
     QPoint at;
     int raised = 0;
     QString title, unfinished;
@@ -47,7 +47,7 @@ QAction *findAction(QMenu *menu, const QString &text) {
 }
 } // namespace
 
-class TstFrmMain : public QObject {
+class TstSimulatedWindow : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void solveQuestionByHand();
@@ -72,7 +72,7 @@ class TstFrmMain : public QObject {
 };
 
 // Click the tool, type "L" + Enter, choose 绘图 > 直线, type the point: solved.
-void TstFrmMain::solveQuestionByHand() {
+void TstSimulatedWindow::solveQuestionByHand() {
     BankFixture f;
     f.writeTexts({QStringLiteral("line|l"), QStringLiteral("100,100"), QStringLiteral("单击直线按钮")});
     f.writePicture(QStringLiteral("100001"), 800, 600, Qt::black);
@@ -90,7 +90,7 @@ void TstFrmMain::solveQuestionByHand() {
     f.data.InputLayout = 0x0804;
     platform::NullKeyboardLayout keyboard;
     FakePanel panel;
-    FrmMain w(f.data, &keyboard);
+    sim::SimulatedWindow w(f.data, &keyboard);
     w.setPanel(&panel);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -146,14 +146,14 @@ void TstFrmMain::solveQuestionByHand() {
     QCOMPARE(f.data.QuestionMark[1], QStringLiteral("T"));
 }
 
-void TstFrmMain::guidedOutlinesCoverTheZones() {
+void TstSimulatedWindow::guidedOutlinesCoverTheZones() {
     BankFixture f;
     f.writeTexts({QStringLiteral("提示")});
     f.writeSteps(
         {Rec(QStringLiteral("0001")).zone(1500, 1500, 600, 300).zone2(3000, 3000, 300, 150).hint(600, 600, 1),
          Rec(QStringLiteral("9999"))});
     f.data.WorkMode = WorkPractice;
-    FrmMain w(f.data);
+    sim::SimulatedWindow w(f.data);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setData();
@@ -183,13 +183,13 @@ void TstFrmMain::guidedOutlinesCoverTheZones() {
     QCOMPARE(shot.pixelColor(hint.bottomRight()), QColor(255, 255, 0));
 }
 
-void TstFrmMain::windowKeysAndDocking() {
+void TstSimulatedWindow::windowKeysAndDocking() {
     BankFixture f;
     f.writeTexts({QStringLiteral("x")});
     f.writeSteps({Rec(QStringLiteral("6002")), Rec(QStringLiteral("6115")), Rec(QStringLiteral("6009")),
                   Rec(QStringLiteral("9999"))});
     FakePanel panel;
-    FrmMain w(f.data);
+    sim::SimulatedWindow w(f.data);
     w.setPanel(&panel);
     // against the screen's right and bottom edges: no room beside or under the
     // window, so the panel docks into its corner
@@ -214,7 +214,7 @@ void TstFrmMain::windowKeysAndDocking() {
 
 // Each row: a key step, the key pressed on the window (as a keyboard sends it:
 // Qt names the character Shift types), and whether the step is completed.
-void TstFrmMain::shiftedKeysCompleteKeySteps_data() {
+void TstSimulatedWindow::shiftedKeysCompleteKeySteps_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("qtKey");
     QTest::addColumn<Qt::KeyboardModifiers>("mods");
@@ -232,7 +232,7 @@ void TstFrmMain::shiftedKeysCompleteKeySteps_data() {
     QTest::newRow("Shift+/ types ?") << "6191" << int(Qt::Key_Question) << shift << true;
 }
 
-void TstFrmMain::shiftedKeysCompleteKeySteps() {
+void TstSimulatedWindow::shiftedKeysCompleteKeySteps() {
     QFETCH(QString, code);
     QFETCH(int, qtKey);
     QFETCH(Qt::KeyboardModifiers, mods);
@@ -241,7 +241,7 @@ void TstFrmMain::shiftedKeysCompleteKeySteps() {
     f.writeTexts({QStringLiteral("x")});
     f.writeSteps({Rec(code), Rec(QStringLiteral("9999"))});
     FakePanel panel;
-    FrmMain w(f.data);
+    sim::SimulatedWindow w(f.data);
     w.setPanel(&panel);
     w.resize(800, 600);
     w.show();
@@ -251,12 +251,12 @@ void TstFrmMain::shiftedKeysCompleteKeySteps() {
     QCOMPARE(int(f.data.CurStep), completes ? 2 : 1);
 }
 
-void TstFrmMain::missingPictureShowsNotice() {
+void TstSimulatedWindow::missingPictureShowsNotice() {
     BankFixture f;
     f.writeTexts({QStringLiteral("x")});
     f.writeSteps({Rec(QStringLiteral("0001")).screen(QStringLiteral("404404")).zone(0, 600, 600, 600),
                   Rec(QStringLiteral("9999"))});
-    FrmMain w(f.data);
+    sim::SimulatedWindow w(f.data);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setData();
@@ -271,14 +271,14 @@ void TstFrmMain::missingPictureShowsNotice() {
 // The notice names the files of the question shown: the next question that
 // loads cleanly shows none, and the broken question shows its notice again
 // when the learner comes back to it.
-void TstFrmMain::noticeBelongsToItsQuestion_data() {
+void TstSimulatedWindow::noticeBelongsToItsQuestion_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("named"); // in the notice
     QTest::newRow("unreadable picture") << QStringLiteral("picture") << QStringLiteral("404404.rar");
     QTest::newRow("cut step record") << QStringLiteral("record") << QStringLiteral("288820.rar");
 }
 
-void TstFrmMain::noticeBelongsToItsQuestion() {
+void TstSimulatedWindow::noticeBelongsToItsQuestion() {
     QFETCH(QString, fault);
     QFETCH(QString, named);
     BankFixture f;
@@ -295,7 +295,7 @@ void TstFrmMain::noticeBelongsToItsQuestion() {
                        Rec(QStringLiteral("9999")).r},
                       {Rec(QStringLiteral("0001")).screen(QStringLiteral("100001")).zone(0, 900, 600, 600).r,
                        Rec(QStringLiteral("9999")).r}});
-    FrmMain w(f.data);
+    sim::SimulatedWindow w(f.data);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // as the panel shows a question: its remembered screen, then Timer2's set-up
@@ -318,7 +318,7 @@ void TstFrmMain::noticeBelongsToItsQuestion() {
     QCOMPARE(w.notice->text().count(named), 1);
 }
 
-void TstFrmMain::contextMenuAndBackButton() {
+void TstSimulatedWindow::contextMenuAndBackButton() {
     BankFixture f;
     f.writeTexts({QStringLiteral("x")});
     f.writeMenu({{169, QStringLiteral("重复(&R)|-|删除(&E)")}});
@@ -326,7 +326,7 @@ void TstFrmMain::contextMenuAndBackButton() {
         {Rec(QStringLiteral("3122")).zone(1500, 1500, 3000, 3000),
          Rec(QStringLiteral("0001")).zone(1500, 1500, 3000, 3000).back(QStringLiteral("Q0001"), 9000, 8100),
          Rec(QStringLiteral("9999"))});
-    FrmMain w(f.data);
+    sim::SimulatedWindow w(f.data);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setData();
@@ -344,7 +344,7 @@ void TstFrmMain::contextMenuAndBackButton() {
 
 // A pop-up with nothing to choose is not opened: an empty one is invisible
 // and would swallow the learner's next click. A missing sMenu.sys is named.
-void TstFrmMain::noEmptyPopup_data() {
+void TstSimulatedWindow::noEmptyPopup_data() {
     QTest::addColumn<QString>("menuFile"); // "missing", "separators" or "items"
     QTest::addColumn<bool>("bar");         // the menu bar's title, else the context menu
     QTest::addColumn<bool>("opens");
@@ -355,7 +355,7 @@ void TstFrmMain::noEmptyPopup_data() {
     QTest::newRow("items, menu bar") << QStringLiteral("items") << true << true;
 }
 
-void TstFrmMain::noEmptyPopup() {
+void TstSimulatedWindow::noEmptyPopup() {
     QFETCH(QString, menuFile);
     QFETCH(bool, bar);
     QFETCH(bool, opens);
@@ -368,7 +368,7 @@ void TstFrmMain::noEmptyPopup() {
     f.writeSteps({bar ? Rec(QStringLiteral("A721")).menuBar(120, 360)
                       : Rec(QStringLiteral("3122")).zone(1500, 1500, 3000, 3000),
                   Rec(QStringLiteral("9999"))});
-    FrmMain w(f.data);
+    sim::SimulatedWindow w(f.data);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setData();
@@ -389,7 +389,7 @@ void TstFrmMain::noEmptyPopup() {
 
 // The status bar's emblem reads as the run is: an exam's differs from
 // practice's (which guided teaching shares).
-void TstFrmMain::emblemTellsTheExam_data() {
+void TstSimulatedWindow::emblemTellsTheExam_data() {
     QTest::addColumn<int>("workMode");
     QTest::addColumn<bool>("differs");
     QTest::newRow("practice") << int(WorkPractice) << false;
@@ -397,7 +397,7 @@ void TstFrmMain::emblemTellsTheExam_data() {
     QTest::newRow("exam") << int(WorkExam) << true;
 }
 
-void TstFrmMain::emblemTellsTheExam() {
+void TstSimulatedWindow::emblemTellsTheExam() {
     QFETCH(int, workMode);
     QFETCH(bool, differs);
     auto emblem = [](int mode) {
@@ -405,7 +405,7 @@ void TstFrmMain::emblemTellsTheExam() {
         f.writeTexts({QStringLiteral("x")});
         f.writeSteps({Rec(QStringLiteral("0001")).zone(1500, 1500, 600, 600), Rec(QStringLiteral("9999"))});
         f.data.WorkMode = Integer(mode);
-        FrmMain w(f.data);
+        sim::SimulatedWindow w(f.data);
         w.showForm();
         if (!QTest::qWaitForWindowExposed(&w))
             return QImage();
@@ -428,7 +428,7 @@ void send(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt:
 } // namespace
 
 // Zone 2 dragged into zone 1 ("0050"), then picture 5 dragged right ("8002").
-void TstFrmMain::dragsWithTheMouse() {
+void TstSimulatedWindow::dragsWithTheMouse() {
     BankFixture f;
     f.writeTexts({QStringLiteral("x")});
     f.writePicture(QStringLiteral("500005"), 40, 20);
@@ -438,7 +438,7 @@ void TstFrmMain::dragsWithTheMouse() {
                       .pointer(QStringLiteral("S0005")),
                   Rec(QStringLiteral("8002")).pic(5, 6000, 3000, QStringLiteral("500005")).target(7500, 3000),
                   Rec(QStringLiteral("9999")).pic(5, 7500, 3000, QStringLiteral("888888"))});
-    FrmMain w(f.data);
+    sim::SimulatedWindow w(f.data);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setData();
@@ -490,13 +490,13 @@ QByteArray tinyCursor() {
 }
 } // namespace
 
-void TstFrmMain::pointerFiles() {
+void TstSimulatedWindow::pointerFiles() {
     BankFixture f;
     f.writeTexts({QStringLiteral("x")});
     f.writeSteps({Rec(QStringLiteral("0001")).zone(1500, 1500, 600, 600).pointer(QStringLiteral("S0002")),
                   Rec(QStringLiteral("0001")).zone(1500, 1500, 600, 600).pointer(QStringLiteral("M0007")),
                   Rec(QStringLiteral("9999"))});
-    FrmMain w(f.data);
+    sim::SimulatedWindow w(f.data);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setData();
@@ -516,11 +516,11 @@ void TstFrmMain::pointerFiles() {
 }
 
 // "8888" steps run on Timer3, one a second; Timer2 sets the restored step up.
-void TstFrmMain::automaticSteps() {
+void TstSimulatedWindow::automaticSteps() {
     BankFixture f;
     f.writeTexts({QStringLiteral("x")});
     f.writeSteps({Rec(QStringLiteral("8888")), Rec(QStringLiteral("8888")), Rec(QStringLiteral("9999"))});
-    FrmMain w(f.data);
+    sim::SimulatedWindow w(f.data);
     QCOMPARE(w.Timer2.interval(), 100);
     QVERIFY(w.Timer2.isSingleShot());
     QVERIFY(!w.Timer3.isActive());
@@ -540,11 +540,11 @@ void TstFrmMain::automaticSteps() {
 
 // The bar lies where the record puts it, titles 810 twips apart; hovering a title
 // highlights it until a click on the screen or the next step.
-void TstFrmMain::menuBarHover() {
+void TstSimulatedWindow::menuBarHover() {
     BankFixture f;
     f.writeTexts({QStringLiteral("x")});
     f.writeSteps({Rec(QStringLiteral("A123")).menuBar(150, 375), Rec(QStringLiteral("9999"))});
-    FrmMain w(f.data);
+    sim::SimulatedWindow w(f.data);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setData();
@@ -571,12 +571,12 @@ void TstFrmMain::menuBarHover() {
     QVERIFY(!w.LMBack[4]->isVisible());
 }
 
-QTEST_MAIN(TstFrmMain)
-#include "tst_frmmain.moc"
+QTEST_MAIN(TstSimulatedWindow)
+#include "tst_simulatedwindow.moc"
 
 // The command line's focus activates InputLayout; the answer decides whether the
 // desktop's input method composes in the box or the keys go straight in.
-void TstFrmMain::commandLineFollowsTheLayout_data() {
+void TstSimulatedWindow::commandLineFollowsTheLayout_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("before");
     QTest::addColumn<bool>("after");
@@ -586,7 +586,7 @@ void TstFrmMain::commandLineFollowsTheLayout_data() {
     QTest::newRow("unknown handle keeps the box as it was") << int(T::Keep) << false << false;
 }
 
-void TstFrmMain::commandLineFollowsTheLayout() {
+void TstSimulatedWindow::commandLineFollowsTheLayout() {
     QFETCH(int, answer);
     QFETCH(bool, before);
     QFETCH(bool, after);
@@ -601,7 +601,7 @@ void TstFrmMain::commandLineFollowsTheLayout() {
     ScriptedKeyboard keyboard;
     keyboard.answer = platform::KeyboardLayout::TextInput(answer);
     FakePanel panel;
-    FrmMain w(f.data, &keyboard);
+    sim::SimulatedWindow w(f.data, &keyboard);
     w.setPanel(&panel);
     w.Text1->setAttribute(Qt::WA_InputMethodEnabled, before);
     w.show();

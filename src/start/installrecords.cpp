@@ -1,9 +1,9 @@
-#include "start/modzcb.h"
+#include "start/installrecords.h"
 #include "platform/textfile.h"
 
-namespace start::ModZCB {
+namespace start::installrecords {
 
-int32_t WriteRegValue(platform::Registry &reg, int32_t root, const QString &subKey, const QString &name,
+int32_t writeRegValue(platform::Registry &reg, int32_t root, const QString &subKey, const QString &name,
                       int type, const QVariant &value, int32_t &byteCount) {
     platform::RegValue v;
     v.type = type;
@@ -28,7 +28,7 @@ int32_t WriteRegValue(platform::Registry &reg, int32_t root, const QString &subK
     return reg.setValue(root, subKey, name, v);
 }
 
-int32_t ReadRegValue(platform::Registry &reg, int32_t root, const QString &subKey, const QString &name,
+int32_t readRegValue(platform::Registry &reg, int32_t root, const QString &subKey, const QString &name,
                      QVariant &out) {
     platform::RegValue v;
     const int32_t rc = reg.queryValue(root, subKey, name, v);
@@ -56,4 +56,4 @@ int32_t ReadRegValue(platform::Registry &reg, int32_t root, const QString &subKe
     return rc;
 }
 
-} // namespace start::ModZCB
+} // namespace start::installrecords

@@ -1,4 +1,4 @@
-#include "panel/frmpicture.h"
+#include "panel/picturewindow.h"
 #include "panel/panelart.h"
 #include "panel/panelrules.h"
 #include "platform/dragger.h"
@@ -12,7 +12,9 @@
 #include <QScreen>
 #include <QWindow>
 
-FrmPicture::FrmPicture(const ModData &data, QWidget *parent)
+namespace panel {
+
+PictureWindow::PictureWindow(const ModData &data, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_data(data) {
     setObjectName(QStringLiteral("FrmPicture"));
     setWindowTitle(tr("题目图片"));
@@ -20,14 +22,14 @@ FrmPicture::FrmPicture(const ModData &data, QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(start::twips::toPxX(60, data.ScaleX), start::twips::toPxY(60, data.ScaleY));
     Timer1.setInterval(100);
-    connect(&Timer1, &QTimer::timeout, this, &FrmPicture::Timer1_Timer);
+    connect(&Timer1, &QTimer::timeout, this, &PictureWindow::Timer1_Timer);
     auto *drag = new platform::Dragger(this);
     drag->grip(this);
     drag->grip(Image1);
     resize(start::twips::toPxX(120, data.ScaleX) + 1, start::twips::toPxY(120, data.ScaleY) + 1);
 }
 
-bool FrmPicture::loadPicture(const QString &path) {
+bool PictureWindow::loadPicture(const QString &path) {
     const QImage img = sim::readPicture(path);
     if (img.isNull())
         return false;
@@ -35,12 +37,12 @@ bool FrmPicture::loadPicture(const QString &path) {
     return true;
 }
 
-void FrmPicture::setPicture(const QPixmap &picture) {
+void PictureWindow::setPicture(const QPixmap &picture) {
     Image1->setPixmap(picture);
     Image1->resize(picture.size());
 }
 
-void FrmPicture::Timer1_Timer() {
+void PictureWindow::Timer1_Timer() {
     const QScreen *screen = windowHandle() && windowHandle()->screen() ? windowHandle()->screen()
                                                                        : QGuiApplication::primaryScreen();
     const QSize screenPx = screen ? screen->size() : QSize(1024, 768);
@@ -54,7 +56,7 @@ void FrmPicture::Timer1_Timer() {
     Timer1.stop();
 }
 
-void FrmPicture::paintEvent(QPaintEvent *) {
+void PictureWindow::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.fillRect(rect(), panel::panelart::FrameFace);
     p.setPen(panel::panelart::FrameOuter);
@@ -62,3 +64,5 @@ void FrmPicture::paintEvent(QPaintEvent *) {
     p.setPen(panel::panelart::FrameInner);
     p.drawRect(rect().adjusted(2, 2, -3, -3));
 }
+
+} // namespace panel

@@ -1,4 +1,4 @@
-#include "panel/frmend.h"
+#include "panel/handindialog.h"
 #include "panel/examrules.h"
 #include "panel/panelart.h"
 #include "platform/plaintext.h"
@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+
+namespace panel {
 
 namespace {
 
@@ -157,12 +159,14 @@ void HandInDialog::paintEvent(QPaintEvent *) {
     p.drawLine(16, HandInRect.top() - 10, width() - 16, HandInRect.top() - 10);
 }
 
-FrmEnd1::FrmEnd1(const ModData &data, bool timeUp, QWidget *parent)
+HandInQuestion::HandInQuestion(const ModData &data, bool timeUp, QWidget *parent)
     : HandInDialog(panel::exam::firstDialogText(data), timeUp, parent) {
     setObjectName(QStringLiteral("FrmEnd1"));
 }
 
-FrmEnd2::FrmEnd2(bool timeUp, QWidget *parent)
+HandInFinalWarning::HandInFinalWarning(bool timeUp, QWidget *parent)
     : HandInDialog(panel::exam::secondDialogText(), timeUp, parent) {
     setObjectName(QStringLiteral("FrmEnd2"));
 }
+
+} // namespace panel

@@ -23,10 +23,12 @@ namespace platform {
 class ClickLabel;
 }
 
-class FrmLogon : public QWidget {
+namespace panel {
+
+class LoginPage : public QWidget {
     Q_OBJECT
   public:
-    FrmLogon(ModData &data, platform::Prompter &prompter, platform::Clock &clock, QWidget *parent = nullptr);
+    LoginPage(ModData &data, platform::Prompter &prompter, platform::Clock &clock, QWidget *parent = nullptr);
 
     // The controls, by their names in the exam client.
     QLabel *Picture1 = nullptr; // the login page
@@ -52,8 +54,8 @@ class FrmLogon : public QWidget {
     void Timer1_Timer();
     void Timer2_Timer();
     // The two buttons.
-    void CmdLog_Click();
-    void CmdExit_Click();
+    void logIn();
+    void leaveLogin();
 
   Q_SIGNALS:
     void examStarted();
@@ -77,3 +79,5 @@ class FrmLogon : public QWidget {
     bool m_loggedIn = false; // the confirmation page is up
     bool m_finished = false;
 };
+
+} // namespace panel

@@ -23,12 +23,12 @@ struct ModData;
 
 namespace demo {
 
-class FrmYanShi : public QWidget {
+class DemoWindow : public QWidget {
     Q_OBJECT
   public:
     // over: the simulated window to cover (its top-left corner), may be null.
-    FrmYanShi(ModData &data, const Intervals &intervals, QWidget *over = nullptr);
-    ~FrmYanShi() override;
+    DemoWindow(ModData &data, const Intervals &intervals, QWidget *over = nullptr);
+    ~DemoWindow() override;
 
     // Shows the window and step 1 of the current question; the timers start.
     void start();

@@ -1,6 +1,6 @@
 #pragma once
 // The question panel: the small always-on-top window beside the simulated window
-// in every run. It shows the current question (DqExam), its title line and the
+// in every run. It shows the current question (showQuestion), its title line and the
 // unfinished list, and carries the toolbar: previous, next, redo, mark, the
 // chooser, the end of the run, guided teaching (or the candidate's data) and the
 // demonstration (or the exam's hint). After nearly every action it hands the
@@ -8,12 +8,12 @@
 // (runsession.h) and panelrules.h; this class lays the controls out, forwards
 // its events and timers to the session and draws what the session holds.
 
-#include "panel/frmpicture.h"
 #include "panel/hintrules.h"
 #include "panel/panelentry.h"
+#include "panel/picturewindow.h"
 #include "panel/runsession.h"
 #include "platform/clicklabel.h"
-#include "simulator/panelport.h"
+#include "simulator/questionpanelport.h"
 #include "start/moddata.h"
 
 #include <QLabel>
@@ -26,14 +26,20 @@ class QFrame;
 class QMenu;
 class QPushButton;
 class QTextEdit;
-class FrmPicture; // frmpicture.h
-class SimulatedWindow;
+namespace panel {
+class PictureWindow;
+} // namespace panel
+namespace panel {
+class SimulatedWindowPort;
+} // namespace panel
 namespace platform {
 class Dragger;
 class Clock;
 class KeyboardLayout;
 class Prompter;
 } // namespace platform
+
+namespace panel {
 
 // A toolbar caption: a drawn icon over its text, greyed when disabled.
 class PanelCaption : public QLabel {
@@ -45,36 +51,37 @@ class PanelCaption : public QLabel {
     void paintEvent(QPaintEvent *) override;
 };
 
-class FrmTm : public QWidget, public QuestionPanelPort {
+class QuestionPanel : public QWidget, public sim::QuestionPanelPort {
     Q_OBJECT
   public:
     // Loading the panel (first use in a run): size and place, number buttons,
     // captions of the kind of run, candidate data, load title, visited bit of
-    // question 1, then DqExam. The clock drives the exam countdown.
-    FrmTm(ModData &data, platform::Prompter &prompter, platform::Clock &clock, QWidget *parent = nullptr);
-    ~FrmTm() override;
+    // question 1, then showQuestion. The clock drives the exam countdown.
+    QuestionPanel(ModData &data, platform::Prompter &prompter, platform::Clock &clock,
+                  QWidget *parent = nullptr);
+    ~QuestionPanel() override;
 
     // The simulated window the panel drives; may be set after the load.
-    void setSimulatedWindow(SimulatedWindow *window);
-    SimulatedWindow *simulatedWindow() const { return liveSim(); }
+    void setSimulatedWindow(panel::SimulatedWindowPort *window);
+    panel::SimulatedWindowPort *simulatedWindow() const { return liveSim(); }
 
     // The rules of the run.
     panel::RunSession &session() { return m_session; }
 
     // What an opener sets before it shows the panel.
-    void applyEntry(const PanelEntry &entry);
+    void applyEntry(const panel::PanelEntry &entry);
     // Number buttons above QuestionCount hidden, the others shown.
     void showNumberButtons();
 
     // Shows CurQuestion.
-    void DqExam();
+    void showQuestion();
 
     // Fills the input-method menu from the layouts the keyboard reports (the
     // panel's load fills it with the design captions).
     void setKeyboardLayout(platform::KeyboardLayout &keyboard);
     const panel::inputmenu::Menu &inputMenu() const { return m_imeMenu; }
     // The indicator: the menu opens above and to the left of it.
-    void LblIME_Click();
+    void openInputMenu();
     // Where the menu's top right corner goes, in the panel's pixels.
     QPoint inputMenuCorner() const;
     // Entry 0 (mEng) or k (mCn k): InputLayout takes its handle, and the
@@ -86,7 +93,7 @@ class FrmTm : public QWidget, public QuestionPanelPort {
     // question's demonstration starts from its first step.
     void openAnswers();
 
-    // QuestionPanelPort
+    // sim::QuestionPanelPort
     QSize panelSize() const override { return size(); }
     void movePanel(const QPoint &topLeft) override { move(topLeft); }
     void raisePanel() override;
@@ -97,28 +104,28 @@ class FrmTm : public QWidget, public QuestionPanelPort {
     void takeKeyboard() override;
 
     // Handlers (also reached through the hot spots CmdGN(0..7)).
-    void CmdPre_Click();
-    void CmdNext_Click();
-    void CmdRedo_Click();
-    void CmdBZBT_Click();
-    void CmdSelect_Click();
-    void CmTNO_Click(int i);
-    void CmdSelFH_Click();
-    void CmdEnd_Click();
-    void CmdCZTS_Click();
-    void CmdKSFH_Click();
+    void goPrevious();
+    void goNext();
+    void redoQuestion();
+    void toggleMark();
+    void openChooser();
+    void chooseQuestion(int i);
+    void closeChooser();
+    void endRun();
+    void openHint();
+    void closeCandidateSheet();
     void Command1_Click();
-    void Image2_Click();
-    void CmdGN_Click(int k);
-    void CmdGN_MouseDown(int k);
-    void CmdGN_MouseUp(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    void CmdGN_MouseMove(int k);
+    void togglePicture();
+    void toolbarClick(int k);
+    void toolbarPress(int k);
+    void toolbarRelease(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void toolbarHover(int k);
     void parkHighlights();
     void minimise();
     void Command2_Click();
-    void TimerREDO_Timer();
-    void TimStartYS_Timer();
-    void TimeKS_Timer();
+    void redoTick();
+    void demoDelayTick();
+    void countdownTick();
     // The countdown stops for good (the paper was handed in, the run is over).
     void stopCountdown();
     // "继续考试": the panel back in the simulated window's lower right corner,
@@ -131,7 +138,7 @@ class FrmTm : public QWidget, public QuestionPanelPort {
     void demonstrationEnded();
 
     // The picture window, created on first use.
-    FrmPicture *picture();
+    panel::PictureWindow *picture();
     bool pictureLoaded() const { return m_picture; }
 
     // Controls, named as the panel's openers and tests know them.
@@ -202,7 +209,7 @@ class FrmTm : public QWidget, public QuestionPanelPort {
 
   private:
     // The simulated window while its form exists (it may have been closed).
-    SimulatedWindow *liveSim() const { return m_simWidget ? m_sim : nullptr; }
+    panel::SimulatedWindowPort *liveSim() const { return m_simWidget ? m_sim : nullptr; }
     void buildControls();
     void applyKindOfRun();
     void showButtons();
@@ -228,13 +235,15 @@ class FrmTm : public QWidget, public QuestionPanelPort {
 
     ModData &m_data;
     panel::RunSession m_session;
-    SimulatedWindow *m_sim = nullptr;
+    panel::SimulatedWindowPort *m_sim = nullptr;
     QPointer<QWidget> m_simWidget;
     QObject *m_simObject = nullptr; // identity only, to recognise its destruction
-    QPointer<FrmPicture> m_picture;
+    QPointer<panel::PictureWindow> m_picture;
     platform::Dragger *m_drag = nullptr;
     QSize m_fullSize;
     panel::inputmenu::Menu m_imeMenu;
     QObject *m_enterDown = nullptr;   // the push button Enter went down on
     QPointer<QWidget> m_keyboardLeft; // where the keyboard was when it went back to the simulated window
 };
+
+} // namespace panel

@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <QWidget>
 
-class FrmStart : public QWidget {
+namespace start {
+
+class SplashScreen : public QWidget {
     Q_OBJECT
   public:
-    explicit FrmStart(const ModData &data, QWidget *parent = nullptr);
+    explicit SplashScreen(const ModData &data, QWidget *parent = nullptr);
 
     // Arms the hand-over: StartPending -1 and Timer1 on.
     void arm();
@@ -30,3 +32,5 @@ class FrmStart : public QWidget {
     void Timer1_Timer();
     QPixmap m_picture;
 };
+
+} // namespace start

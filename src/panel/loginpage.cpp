@@ -1,4 +1,4 @@
-#include "panel/frmlogon.h"
+#include "panel/loginpage.h"
 #include "panel/logonart.h"
 #include "panel/logonrules.h"
 #include "platform/clicklabel.h"
@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+
+namespace panel {
 
 namespace art = panel::logonart;
 namespace logon = panel::logon;
@@ -28,7 +30,7 @@ QLabel *valueLabel(QWidget *page, const QString &name, int row) {
 
 } // namespace
 
-FrmLogon::FrmLogon(ModData &data, platform::Prompter &prompter, platform::Clock &clock, QWidget *parent)
+LoginPage::LoginPage(ModData &data, platform::Prompter &prompter, platform::Clock &clock, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_data(data), m_prompter(prompter),
       m_clock(clock) {
     setObjectName(QStringLiteral("FrmLogon"));
@@ -48,12 +50,12 @@ FrmLogon::FrmLogon(ModData &data, platform::Prompter &prompter, platform::Clock 
 
     Timer1.setInterval(logon::TimerIntervalMs);
     Timer2.setInterval(logon::TimerIntervalMs);
-    connect(&Timer1, &QTimer::timeout, this, &FrmLogon::Timer1_Timer);
-    connect(&Timer2, &QTimer::timeout, this, &FrmLogon::Timer2_Timer);
+    connect(&Timer1, &QTimer::timeout, this, &LoginPage::Timer1_Timer);
+    connect(&Timer2, &QTimer::timeout, this, &LoginPage::Timer2_Timer);
     Timer1.start();
 }
 
-void FrmLogon::buildLoginPage() {
+void LoginPage::buildLoginPage() {
     Picture1 = platform::plainLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setPixmap(art::loginPage(m_data.appTitle()));
@@ -85,8 +87,8 @@ void FrmLogon::buildLoginPage() {
     CmdExit->setAccessibleName(tr("退出"));
     TxtZwh->setAccessibleName(tr("座位号"));
     TxtSFZ->setAccessibleName(tr("身份证号"));
-    connect(CmdLog, &platform::ClickLabel::clicked, this, &FrmLogon::CmdLog_Click);
-    connect(CmdExit, &platform::ClickLabel::clicked, this, &FrmLogon::CmdExit_Click);
+    connect(CmdLog, &platform::ClickLabel::clicked, this, &LoginPage::logIn);
+    connect(CmdExit, &platform::ClickLabel::clicked, this, &LoginPage::leaveLogin);
     // the keyboard's way through the page: seat, identity card, 登录, 退出; Enter
     // in a box moves on to the next stop
     setTabOrder(TxtZwh, TxtSFZ);
@@ -96,7 +98,7 @@ void FrmLogon::buildLoginPage() {
     connect(TxtSFZ, &QLineEdit::returnPressed, CmdLog, [this] { CmdLog->setFocus(Qt::TabFocusReason); });
 }
 
-void FrmLogon::buildConfirmPage() {
+void LoginPage::buildConfirmPage() {
     Picture2 = platform::plainLabel(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setPixmap(art::confirmPage(m_data.appTitle()));
@@ -127,8 +129,8 @@ void FrmLogon::buildConfirmPage() {
     LJD->setGeometry(0, 0, 0, P2->height());
 }
 
-platform::ClickLabel *FrmLogon::pageButton(QWidget *page, const QString &name, const QString &text,
-                                           const QRect &r, bool accent) {
+platform::ClickLabel *LoginPage::pageButton(QWidget *page, const QString &name, const QString &text,
+                                            const QRect &r, bool accent) {
     auto *b = new platform::ClickLabel(page);
     b->setObjectName(name);
     // a margin around the drawn button carries the focus mark, clear of its edge
@@ -144,12 +146,12 @@ platform::ClickLabel *FrmLogon::pageButton(QWidget *page, const QString &name, c
     return b;
 }
 
-void FrmLogon::paintEvent(QPaintEvent *) {
+void LoginPage::paintEvent(QPaintEvent *) {
     QPainter p(this);
     art::paintBackdrop(p, rect());
 }
 
-bool FrmLogon::eventFilter(QObject *watched, QEvent *e) {
+bool LoginPage::eventFilter(QObject *watched, QEvent *e) {
     // the identity box's key filter; keys that type nothing (arrows, Delete,
     // Tab, Enter) are not the filter's business
     if (watched == TxtSFZ && e->type() == QEvent::KeyPress) {
@@ -164,7 +166,7 @@ bool FrmLogon::eventFilter(QObject *watched, QEvent *e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void FrmLogon::Timer1_Timer() {
+void LoginPage::Timer1_Timer() {
     // once: both pages centred in the form, the login page shown; on a screen
     // smaller than a page its top left corner stays in view
     const QPoint at =
@@ -178,7 +180,7 @@ void FrmLogon::Timer1_Timer() {
     TxtZwh->setFocus();
 }
 
-void FrmLogon::CmdExit_Click() {
+void LoginPage::leaveLogin() {
     if (m_finished || m_loggedIn)
         return; // leaving is possible from the login page only
     if (m_prompter.ask(tr("确实要退出考试系统吗？"), platform::Prompter::YesNo, platform::Prompter::Question,
@@ -189,7 +191,7 @@ void FrmLogon::CmdExit_Click() {
     Q_EMIT left();
 }
 
-void FrmLogon::CmdLog_Click() {
+void LoginPage::logIn() {
     if (m_finished || m_loggedIn)
         return;
     QString message;
@@ -211,7 +213,7 @@ void FrmLogon::CmdLog_Click() {
     Timer2.start();
 }
 
-void FrmLogon::Timer2_Timer() {
+void LoginPage::Timer2_Timer() {
     const logon::BarTick tick = logon::barTick(LJD->width(), m_data.ScaleX);
     LJD->resize(tick.width, LJD->height());
     if (!tick.full)
@@ -228,10 +230,12 @@ void FrmLogon::Timer2_Timer() {
     Q_EMIT examStarted();
 }
 
-void FrmLogon::fail(const QString &message) {
+void LoginPage::fail(const QString &message) {
     m_finished = true;
     Timer2.stop();
     m_prompter.ask(message, platform::Prompter::Ok, platform::Prompter::Critical);
     close();
     Q_EMIT left();
 }
+
+} // namespace panel

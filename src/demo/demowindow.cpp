@@ -1,4 +1,4 @@
-#include "demo/frmyanshi.h"
+#include "demo/demowindow.h"
 #include "platform/screenplace.h"
 #include "simulator/bankreader.h"
 #include "simulator/cursorfile.h"
@@ -29,7 +29,7 @@ QRect twipsOf(const QRect &pixels) {
 
 } // namespace
 
-PlayerEnv FrmYanShi::makeEnv() {
+PlayerEnv DemoWindow::makeEnv() {
     PlayerEnv env;
     env.scaleX = m_data.ScaleX;
     env.scaleY = m_data.ScaleY;
@@ -46,7 +46,7 @@ PlayerEnv FrmYanShi::makeEnv() {
     return env;
 }
 
-FrmYanShi::FrmYanShi(ModData &data, const Intervals &intervals, QWidget *over)
+DemoWindow::DemoWindow(ModData &data, const Intervals &intervals, QWidget *over)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_data(data),
       m_geometry(data.ScaleX, data.ScaleY), m_menuFont(QApplication::font("QMenu")),
       m_player(data, makeEnv()) {
@@ -75,7 +75,7 @@ FrmYanShi::FrmYanShi(ModData &data, const Intervals &intervals, QWidget *over)
     m_player.setFinishedHandler([this] { end(); });
 }
 
-FrmYanShi::~FrmYanShi() {
+DemoWindow::~DemoWindow() {
     if (!m_said) {
         m_data.DemoRunning = False;
         m_said = true;
@@ -83,7 +83,7 @@ FrmYanShi::~FrmYanShi() {
     }
 }
 
-void FrmYanShi::start() {
+void DemoWindow::start() {
     // Step 1 is laid out and its pictures decoded before the window shows: a
     // window shown first would stay empty (black) on the screen while the step
     // is being set up, until its first paint.
@@ -95,7 +95,7 @@ void FrmYanShi::start() {
     setFocus();
 }
 
-void FrmYanShi::end() {
+void DemoWindow::end() {
     for (QTimer *t : m_timers)
         t->stop();
     if (!m_said) {
@@ -105,13 +105,13 @@ void FrmYanShi::end() {
     close();
 }
 
-QImage FrmYanShi::picture(const QString &id) {
+QImage DemoWindow::picture(const QString &id) {
     if (id.isEmpty())
         return {};
     return m_cache.image(sim::bank::picturePath(m_data, id));
 }
 
-void FrmYanShi::refreshPictures() {
+void DemoWindow::refreshPictures() {
     const sim::ScreenModel &s = m_player.screen();
     if (m_pictureIds[0] != s.background) {
         m_pictureIds[0] = s.background;
@@ -124,7 +124,7 @@ void FrmYanShi::refreshPictures() {
         }
 }
 
-void FrmYanShi::tickNow(Timer t, bool repaintNow) {
+void DemoWindow::tickNow(Timer t, bool repaintNow) {
     if (m_player.finished())
         return;
     m_player.tick(t);
@@ -135,7 +135,7 @@ void FrmYanShi::tickNow(Timer t, bool repaintNow) {
         repaint();
 }
 
-void FrmYanShi::afterTick() {
+void DemoWindow::afterTick() {
     for (int i = 0; i < TimerCount; ++i) {
         const Timer t = Timer(i);
         QTimer *q = m_timers[i];
@@ -149,11 +149,11 @@ void FrmYanShi::afterTick() {
     }
     refreshPictures();
     if (m_prefetched != m_player.step())
-        QTimer::singleShot(0, this, &FrmYanShi::prefetch);
+        QTimer::singleShot(0, this, &DemoWindow::prefetch);
     update();
 }
 
-void FrmYanShi::prefetch() {
+void DemoWindow::prefetch() {
     if (m_prefetched == m_player.step() || m_player.finished())
         return;
     m_prefetched = m_player.step();
@@ -161,7 +161,7 @@ void FrmYanShi::prefetch() {
         picture(id);
 }
 
-void FrmYanShi::keyReleaseEvent(QKeyEvent *e) {
+void DemoWindow::keyReleaseEvent(QKeyEvent *e) {
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -175,14 +175,14 @@ void FrmYanShi::keyReleaseEvent(QKeyEvent *e) {
     }
 }
 
-void FrmYanShi::mouseDoubleClickEvent(QMouseEvent *) {
+void DemoWindow::mouseDoubleClickEvent(QMouseEvent *) {
     m_player.requestEnd();
     afterTick();
 }
 
 // ---- painting ----------------------------------------------------------------------
 
-void FrmYanShi::paintEvent(QPaintEvent *) {
+void DemoWindow::paintEvent(QPaintEvent *) {
     QPainter p(this);
     sim::ScreenPaintOptions options;
     options.palette = palette();
@@ -201,7 +201,7 @@ void FrmYanShi::paintEvent(QPaintEvent *) {
     paintPointer(p);
 }
 
-void FrmYanShi::paintBoxes(QPainter &p) {
+void DemoWindow::paintBoxes(QPainter &p) {
     const sim::ScreenModel &s = m_player.screen();
     auto box = [&](const sim::Rect &r, const QString &text) {
         const QRect b = sim::ScreenGeometry::px(r);
@@ -224,7 +224,7 @@ void FrmYanShi::paintBoxes(QPainter &p) {
         box(s.overlay, s.overlayText);
 }
 
-QStyleOptionMenuItem FrmYanShi::menuRowOption(const QRect &menuRect) const {
+QStyleOptionMenuItem DemoWindow::menuRowOption(const QRect &menuRect) const {
     QStyleOptionMenuItem o;
     o.initFrom(this);
     o.palette = QApplication::palette("QMenu");
@@ -238,7 +238,7 @@ QStyleOptionMenuItem FrmYanShi::menuRowOption(const QRect &menuRect) const {
     return o;
 }
 
-int FrmYanShi::menuRowWidth(const QString &caption, bool cascade) const {
+int DemoWindow::menuRowWidth(const QString &caption, bool cascade) const {
     // as a menu sizes its rows: the caption's size handed to the style, which
     // adds its check column, margins and (for a cascade) the arrow
     QStyleOptionMenuItem o = menuRowOption(QRect());
@@ -250,7 +250,7 @@ int FrmYanShi::menuRowWidth(const QString &caption, bool cascade) const {
     return (row.width() + 2) * 15;
 }
 
-void FrmYanShi::paintMenu(QPainter &p, const MenuPanel &panel) {
+void DemoWindow::paintMenu(QPainter &p, const MenuPanel &panel) {
     const QRect frame = px(panel.frame);
     const QStyleOptionMenuItem base = menuRowOption(frame);
 
@@ -282,7 +282,7 @@ void FrmYanShi::paintMenu(QPainter &p, const MenuPanel &panel) {
     }
 }
 
-void FrmYanShi::paintPointer(QPainter &p) {
+void DemoWindow::paintPointer(QPainter &p) {
     const QPoint at = m_player.pointer();
     if (at.x() < -400)
         return; // parked off the window at the end

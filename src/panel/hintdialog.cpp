@@ -1,4 +1,4 @@
-#include "panel/frmczts.h"
+#include "panel/hintdialog.h"
 #include "panel/hintrules.h"
 #include "panel/panelart.h"
 #include "platform/plaintext.h"
@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+namespace panel {
+
 namespace {
 constexpr int Width = 440;
 constexpr int Height = 300;
@@ -16,7 +18,7 @@ constexpr int Margin = 16;
 constexpr int ButtonTop = 242;
 } // namespace
 
-FrmCZTS::FrmCZTS(platform::Prompter &prompter, QWidget *parent)
+HintDialog::HintDialog(platform::Prompter &prompter, QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       m_prompter(prompter) {
@@ -56,15 +58,15 @@ FrmCZTS::FrmCZTS(platform::Prompter &prompter, QWidget *parent)
     Command1->setGeometry(left, ButtonTop, bw, bh);
     Command2->setGeometry(left + bw + gap, ButtonTop, bw, bh);
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &FrmCZTS::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &FrmCZTS::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &HintDialog::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &HintDialog::Command2_Click);
 }
 
-void FrmCZTS::Command1_Click() {
+void HintDialog::Command1_Click() {
     reject();
 }
 
-void FrmCZTS::Command2_Click() {
+void HintDialog::Command2_Click() {
     const auto answer =
         m_prompter.ask(panel::hint::confirmText(), platform::Prompter::YesNo, platform::Prompter::NoIcon,
                        panel::hint::confirmTitle(), platform::Prompter::AnswerNo);
@@ -74,12 +76,12 @@ void FrmCZTS::Command2_Click() {
     accept();
 }
 
-void FrmCZTS::mouseReleaseEvent(QMouseEvent *e) {
+void HintDialog::mouseReleaseEvent(QMouseEvent *e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         reject();
 }
 
-void FrmCZTS::paintEvent(QPaintEvent *) {
+void HintDialog::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     // the sheet that carries both texts, with a warning stripe down its left
@@ -89,3 +91,5 @@ void FrmCZTS::paintEvent(QPaintEvent *) {
     p.drawRoundedRect(sheet, 4, 4);
     p.fillRect(QRectF(sheet.left() + 1, sheet.top() + 6, 4, sheet.height() - 12), panel::panelart::TimeInk);
 }
+
+} // namespace panel

@@ -16,10 +16,12 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-class FrmChengji : public QWidget {
+namespace panel {
+
+class ScoreReport : public QWidget {
     Q_OBJECT
   public:
-    FrmChengji(const ModData &data, const panel::exam::Report &report, QWidget *parent = nullptr);
+    ScoreReport(const ModData &data, const panel::exam::Report &report, QWidget *parent = nullptr);
 
     QFrame *Frame1 = nullptr;
     std::array<QPushButton *, MaxQuestions + 1> CmTNO{}; // 1..40
@@ -44,10 +46,12 @@ class FrmChengji : public QWidget {
     // The grid question that holds the grid's Tab stop, and moving it.
     int gridCursor() const;
     void moveGridCursor(int to);
-    void choose(void (FrmChengji::*signal)());
+    void choose(void (ScoreReport::*signal)());
 
     const ModData &m_data;
     QString m_examTime;
     bool m_centred = false;
     bool m_chosen = false;
 };
+
+} // namespace panel

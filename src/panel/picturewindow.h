@@ -11,10 +11,12 @@
 #include <QTimer>
 #include <QWidget>
 
-class FrmPicture : public QWidget {
+namespace panel {
+
+class PictureWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit FrmPicture(const ModData &data, QWidget *parent = nullptr);
+    explicit PictureWindow(const ModData &data, QWidget *parent = nullptr);
 
     // Loads a picture file into Image1; false (Image1 unchanged) when it cannot
     // be read.
@@ -32,3 +34,5 @@ class FrmPicture : public QWidget {
   private:
     const ModData &m_data;
 };
+
+} // namespace panel

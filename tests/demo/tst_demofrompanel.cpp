@@ -2,14 +2,14 @@
 // panel opens the demonstration over the hidden simulated window, Esc ends it,
 // and the question comes back at step 1 with the learner's records as they were.
 #include "app/trainer.h"
-#include "cover/frmfengmian.h"
-#include "demo/frmyanshi.h"
+#include "cover/coverpage.h"
+#include "demo/demowindow.h"
 #include "fakes.h"
 #include "fixture.h"
-#include "panel/frmtm.h"
+#include "panel/questionpanel.h"
 #include "platform/registry.h"
 #include "records.h"
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 #include "simulator/steprecord.h"
 
 #include <QApplication>
@@ -41,7 +41,7 @@ void writeUnit(const Fixture &f) {
 
 } // namespace
 
-class TstFrmYanShi : public QObject {
+class TstDemoFromPanel : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void escEndsItAndTheQuestionComesBack() {
@@ -58,15 +58,15 @@ class TstFrmYanShi : public QObject {
         Trainer trainer(d, {&prompter, &registry, &launcher, &clock, &instance}, QStringLiteral("caddrill"));
 
         QVERIFY(trainer.start());
-        QTRY_VERIFY(topLevel<FrmFengmian>());
-        FrmFengmian *cover = topLevel<FrmFengmian>();
+        QTRY_VERIFY(topLevel<cover::CoverPage>());
+        cover::CoverPage *cover = topLevel<cover::CoverPage>();
         QTRY_VERIFY(cover->PicTiKu);
         QTest::mouseClick(cover->LblTiKu, Qt::LeftButton);
         QTest::mouseClick(cover->LblJinRuXX[0], Qt::LeftButton);
-        QTRY_VERIFY(topLevel<FrmMain>());
-        QTRY_VERIFY(topLevel<FrmTm>());
-        FrmMain *main = topLevel<FrmMain>();
-        FrmTm *panel = topLevel<FrmTm>();
+        QTRY_VERIFY(topLevel<sim::SimulatedWindow>());
+        QTRY_VERIFY(topLevel<panel::QuestionPanel>());
+        sim::SimulatedWindow *main = topLevel<sim::SimulatedWindow>();
+        panel::QuestionPanel *panel = topLevel<panel::QuestionPanel>();
         QTRY_COMPARE(main->Label1->geometry(), QRect(100, 100, 40, 40));
 
         const auto saved = d.SavedStep;
@@ -76,8 +76,8 @@ class TstFrmYanShi : public QObject {
 
         // 操作演示: both windows hide, the demonstration covers the simulated window
         QTest::mouseClick(panel->CmdGN[7], Qt::LeftButton);
-        QTRY_VERIFY(topLevel<demo::FrmYanShi>());
-        demo::FrmYanShi *demoWindow = topLevel<demo::FrmYanShi>();
+        QTRY_VERIFY(topLevel<demo::DemoWindow>());
+        demo::DemoWindow *demoWindow = topLevel<demo::DemoWindow>();
         QVERIFY(main->isHidden());
         QVERIFY(panel->isHidden());
         if (!main->isMaximized())
@@ -89,12 +89,12 @@ class TstFrmYanShi : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(demoWindow->player().step() == 2, 5000);
         QCOMPARE(d.CurStep, Integer(1));
 
-        QPointer<demo::FrmYanShi> watch(demoWindow);
+        QPointer<demo::DemoWindow> watch(demoWindow);
         QTest::keyClick(demoWindow, Qt::Key_Escape);
         QTRY_VERIFY(watch.isNull()); // gone within the end's ticks
         QCOMPARE(int(d.DemoRunning), int(False));
-        QTRY_VERIFY(topLevel<FrmMain>());
-        QTRY_VERIFY(topLevel<FrmTm>());
+        QTRY_VERIFY(topLevel<sim::SimulatedWindow>());
+        QTRY_VERIFY(topLevel<panel::QuestionPanel>());
         // the question is shown afresh at its first step
         QCOMPARE(d.CurStep, Integer(1));
         QTRY_COMPARE(main->Label1->geometry(), QRect(100, 100, 40, 40));
@@ -105,5 +105,5 @@ class TstFrmYanShi : public QObject {
     }
 };
 
-QTEST_MAIN(TstFrmYanShi)
-#include "tst_frmyanshi.moc"
+QTEST_MAIN(TstDemoFromPanel)
+#include "tst_demofrompanel.moc"

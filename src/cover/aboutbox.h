@@ -1,5 +1,5 @@
 #pragma once
-// FrmAbout, the about box the cover page opens modally: the system's title with
+// AboutBox, the about box the cover page opens modally: the system's title with
 // its shadow, the module's subtitle, the program version, the working folder and
 // the folder of the learner's records. A click on the working folder opens it
 // and, when the learner says yes, puts a launcher for the trainer on the
@@ -19,11 +19,11 @@ class Prompter;
 
 namespace cover {
 
-class FrmAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
   public:
     // program: the trainer's executable; desktop: where the launcher goes.
-    FrmAbout(const ModData &data, platform::Prompter &prompter, platform::Launcher *launcher, QString program,
+    AboutBox(const ModData &data, platform::Prompter &prompter, platform::Launcher *launcher, QString program,
              QString desktop, QWidget *parent = nullptr);
 
     QLabel *Image1 = nullptr;

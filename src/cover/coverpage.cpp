@@ -1,4 +1,4 @@
-#include "cover/frmfengmian.h"
+#include "cover/coverpage.h"
 #include "cover/entries.h"
 #include "platform/dragger.h"
 #include "platform/fonts.h"
@@ -24,10 +24,12 @@
 #include <cstdlib>
 #include <tuple>
 
+namespace cover {
+
 using cover::coverart::Look;
 using cover::coverart::Tab;
 
-// ---- FrmFengmian ------------------------------------------------------------
+// ---- CoverPage ------------------------------------------------------------
 
 namespace {
 
@@ -193,8 +195,7 @@ QPoint px(QPoint tw, const ModData &d) {
 
 } // namespace
 
-FrmFengmian::FrmFengmian(ModData &data, platform::Prompter &asker, platform::Launcher *launcher,
-                         QWidget *parent)
+CoverPage::CoverPage(ModData &data, platform::Prompter &asker, platform::Launcher *launcher, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_data(data), m_prompter(asker),
       m_launcher(launcher) {
     setObjectName(QStringLiteral("FrmFengmian"));
@@ -222,7 +223,7 @@ FrmFengmian::FrmFengmian(ModData &data, platform::Prompter &asker, platform::Lau
     }
 }
 
-void FrmFengmian::build() {
+void CoverPage::build() {
     // caption strip
     LblCaption = text(this, QStringLiteral("LblCaption"), QRect(36, 0, 700, cover::coverart::CaptionHeight),
                       cjk(13), cover::coverart::Mist);
@@ -254,12 +255,12 @@ void FrmFengmian::build() {
     LblKaCH->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
     connect(LblTiKu, &platform::ClickLabel::entered, this, [this] { showTabLook(Tab::Units, Look::Hover); });
     onPress(LblTiKu, this, [this] { showTabLook(Tab::Units, Look::Pressed); });
-    connect(LblTiKu, &platform::ClickLabel::left, this, &FrmFengmian::normalLooks);
-    connect(LblTiKu, &platform::ClickLabel::clicked, this, &FrmFengmian::LblTiKu_Click);
+    connect(LblTiKu, &platform::ClickLabel::left, this, &CoverPage::normalLooks);
+    connect(LblTiKu, &platform::ClickLabel::clicked, this, &CoverPage::openUnitPanel);
     connect(LblKaCH, &platform::ClickLabel::entered, this, [this] { showTabLook(Tab::Exams, Look::Hover); });
     onPress(LblKaCH, this, [this] { showTabLook(Tab::Exams, Look::Pressed); });
-    connect(LblKaCH, &platform::ClickLabel::left, this, &FrmFengmian::normalLooks);
-    connect(LblKaCH, &platform::ClickLabel::clicked, this, &FrmFengmian::LblKaCH_Click);
+    connect(LblKaCH, &platform::ClickLabel::left, this, &CoverPage::normalLooks);
+    connect(LblKaCH, &platform::ClickLabel::clicked, this, &CoverPage::openExamPanel);
 
     buildFooter();
 
@@ -271,7 +272,7 @@ void FrmFengmian::build() {
     LblClose->setToolTip(tr("关闭"));
     connect(LblClose, &platform::ClickLabel::entered, ImgClose, &QWidget::show);
     connect(LblClose, &platform::ClickLabel::left, ImgClose, &QWidget::hide);
-    connect(LblClose, &platform::ClickLabel::clicked, this, &FrmFengmian::LblClose_Click);
+    connect(LblClose, &platform::ClickLabel::clicked, this, &CoverPage::closeOrExit);
 
     // Tab runs in reading order: the close button in the caption strip, the two
     // tabs, the links, then the footer from left to right
@@ -289,7 +290,7 @@ void FrmFengmian::build() {
             m_pageKeys.push_back({w, w->focusPolicy()});
 }
 
-void FrmFengmian::overlayChanged(QWidget *opener) {
+void CoverPage::overlayChanged(QWidget *opener) {
     QWidget *overlay = nullptr;
     for (QWidget *w : {PicTiKu, PicKaCH, PicPro})
         if (w && w->isVisible())
@@ -335,11 +336,11 @@ void FrmFengmian::overlayChanged(QWidget *opener) {
     }
 }
 
-void FrmFengmian::keyPressEvent(QKeyEvent *e) {
+void CoverPage::keyPressEvent(QKeyEvent *e) {
     // Esc closes the open panel or page, as its back button does
     if (e->key() == Qt::Key_Escape && m_panelsBuilt) {
         if (PicTiKu->isVisible() || PicKaCH->isVisible()) {
-            LblFanHui_Click();
+            closePanel();
             return;
         }
         if (PicPro->isVisible()) {
@@ -351,7 +352,7 @@ void FrmFengmian::keyPressEvent(QKeyEvent *e) {
     QWidget::keyPressEvent(e);
 }
 
-void FrmFengmian::buildPanels() {
+void CoverPage::buildPanels() {
     if (m_panelsBuilt)
         return;
     m_panelsBuilt = true;
@@ -379,7 +380,7 @@ void FrmFengmian::buildPanels() {
         ShapeKm[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
         LblKmLj[k] = coverButton(QStringLiteral("LblKmLj_%1").arg(k), PicPro, tr("其它模块 %1").arg(k + 1));
         LblKmLj[k]->setGeometry(r);
-        connect(LblKmLj[k], &platform::ClickLabel::clicked, this, [this, k] { LblKmLj_Click(k); });
+        connect(LblKmLj[k], &platform::ClickLabel::clicked, this, [this, k] { openModuleSlot(k); });
     }
     showModuleStates();
     LblLast = linkButton(PicPro, QStringLiteral("LblLast"), tr("上一页"), QRect(560, 482, 90, 30),
@@ -388,8 +389,8 @@ void FrmFengmian::buildPanels() {
                          cover::coverart::Blue);
     LblLast->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
     LblNext->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
-    connect(LblLast, &platform::ClickLabel::clicked, this, &FrmFengmian::LblLast_Click);
-    connect(LblNext, &platform::ClickLabel::clicked, this, &FrmFengmian::LblNext_Click);
+    connect(LblLast, &platform::ClickLabel::clicked, this, &CoverPage::previousInfoPage);
+    connect(LblNext, &platform::ClickLabel::clicked, this, &CoverPage::nextInfoPage);
     PicPro->hide();
     buildUnitPanel();
     buildExamPanel();
@@ -402,11 +403,11 @@ void FrmFengmian::buildPanels() {
     LblClose->raise();
 }
 
-void FrmFengmian::buildFooter() {
+void CoverPage::buildFooter() {
     for (int i = 1; i <= 4; ++i) {
         LblPro[i] = textButton(this, QStringLiteral("LblPro_%1").arg(i), cover::infopages::tabCaption(i),
                                QRect(20 + (i - 1) * 84, 566, 80, 30));
-        connect(LblPro[i], &platform::ClickLabel::clicked, this, [this, i] { LblPro_Click(i); });
+        connect(LblPro[i], &platform::ClickLabel::clicked, this, [this, i] { openInfoTab(i); });
     }
     // the maker's sites and service accounts, under the choice of study
     const QStringList links = {tr("官方网站"), tr("学习网站"), tr("在线客服一"), tr("在线客服二")};
@@ -421,21 +422,21 @@ void FrmFengmian::buildFooter() {
         *linkButtons[i] = b;
     }
     LblExit = textButton(this, QStringLiteral("LblExit"), QString(), QRect(452, 566, 80, 30));
-    connect(LblExit, &platform::ClickLabel::clicked, this, &FrmFengmian::LblExit_Click);
+    connect(LblExit, &platform::ClickLabel::clicked, this, &CoverPage::startUpdateChecker);
     Check1 = new QCheckBox(this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(548, 572, 18, 18);
     Check1->setCursor(Qt::PointingHandCursor);
     Check1->setAccessibleName(tr("自动升级"));
-    connect(Check1, &QCheckBox::clicked, this, &FrmFengmian::Check1_Click);
+    connect(Check1, &QCheckBox::clicked, this, &CoverPage::toggleAutoUpdate);
     Label2 = text(this, QStringLiteral("Label2"), QRect(568, 566, 70, 30), cjk(13), cover::coverart::Mist);
     Label2->setText(tr("自动升级"));
     LblAbout = textButton(this, QStringLiteral("LblAbout"), tr("关于本软件"), QRect(640, 566, 90, 30));
     LblAbout->setShortcut(QKeySequence(Qt::ALT | Qt::Key_A));
-    connect(LblAbout, &platform::ClickLabel::clicked, this, &FrmFengmian::aboutRequested);
+    connect(LblAbout, &platform::ClickLabel::clicked, this, &CoverPage::aboutRequested);
 }
 
-void FrmFengmian::buildUnitPanel() {
+void CoverPage::buildUnitPanel() {
     const ModData &d = m_data;
     PicTiKu =
         picture(this, QStringLiteral("PicTiKu"), cover::coverart::panelBackground(Tab::Units, d.UnitCount),
@@ -484,7 +485,7 @@ void FrmFengmian::buildUnitPanel() {
             ImgJinRuXXM->hide();
             ImgJinRuXXD->hide();
         });
-        connect(b, &platform::ClickLabel::clicked, this, [this, i] { LblJinRuXX_Click(i); });
+        connect(b, &platform::ClickLabel::clicked, this, [this, i] { practiseUnit(i); });
     }
     LblFanHui1 = pictureButton(PicTiKu, QStringLiteral("LblFanHui1"), tr("返 回"),
                                cover::coverart::panelBackRect(), false);
@@ -493,11 +494,11 @@ void FrmFengmian::buildUnitPanel() {
     // one panel shows at a time: its back and exit buttons hold the keys
     LblFanHui1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
     LblExit1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-    connect(LblFanHui1, &platform::ClickLabel::clicked, this, &FrmFengmian::LblFanHui_Click);
-    connect(LblExit1, &platform::ClickLabel::clicked, this, &FrmFengmian::LblExit12_Click);
+    connect(LblFanHui1, &platform::ClickLabel::clicked, this, &CoverPage::closePanel);
+    connect(LblExit1, &platform::ClickLabel::clicked, this, &CoverPage::exitFromPanel);
 }
 
-void FrmFengmian::buildExamPanel() {
+void CoverPage::buildExamPanel() {
     const ModData &d = m_data;
     PicKaCH =
         picture(this, QStringLiteral("PicKaCH"), cover::coverart::panelBackground(Tab::Exams, d.PaperCount),
@@ -543,7 +544,7 @@ void FrmFengmian::buildExamPanel() {
             ImgStartKsM->hide();
             ImgStartKsD->hide();
         });
-        connect(s, &platform::ClickLabel::clicked, this, [this, i] { LblStartKs_Click(i); });
+        connect(s, &platform::ClickLabel::clicked, this, [this, i] { sitPaper(i); });
 
         auto *e = coverButton(QStringLiteral("LblErr_%1").arg(i), PicKaCH, tr("错题复习 第%1套").arg(i + 1));
         e->setGeometry(QRect(o + err.topLeft(), err.size()));
@@ -551,7 +552,7 @@ void FrmFengmian::buildExamPanel() {
         connect(e, &platform::ClickLabel::entered, e, [e, errHover] { e->setPixmap(errHover); });
         onPress(e, e, [e, errDown] { e->setPixmap(errDown); });
         connect(e, &platform::ClickLabel::left, e, [e] { e->setPixmap(QPixmap()); });
-        connect(e, &platform::ClickLabel::clicked, this, [this, i] { LblErr_Click(i); });
+        connect(e, &platform::ClickLabel::clicked, this, [this, i] { reviewPaper(i); });
     }
     LblFanHui2 = pictureButton(PicKaCH, QStringLiteral("LblFanHui2"), tr("返 回"),
                                cover::coverart::panelBackRect(), false);
@@ -560,11 +561,11 @@ void FrmFengmian::buildExamPanel() {
     // one panel shows at a time: its back and exit buttons hold the keys
     LblFanHui2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
     LblExit2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-    connect(LblFanHui2, &platform::ClickLabel::clicked, this, &FrmFengmian::LblFanHui_Click);
-    connect(LblExit2, &platform::ClickLabel::clicked, this, &FrmFengmian::LblExit12_Click);
+    connect(LblFanHui2, &platform::ClickLabel::clicked, this, &CoverPage::closePanel);
+    connect(LblExit2, &platform::ClickLabel::clicked, this, &CoverPage::exitFromPanel);
 }
 
-void FrmFengmian::fill() {
+void CoverPage::fill() {
     LblCaption->setText(m_state.caption);
     LblKmMc->setText(m_state.subtitle);
     LblKmMc1->setText(m_state.subtitle);
@@ -573,7 +574,7 @@ void FrmFengmian::fill() {
     Check1->setChecked(m_state.autoUpdate);
 }
 
-void FrmFengmian::fillPanels() {
+void CoverPage::fillPanels() {
     normalLooks();
     PicTiKu->hide();
     PicKaCH->hide();
@@ -611,7 +612,7 @@ void FrmFengmian::fillPanels() {
     }
 }
 
-void FrmFengmian::showTabLook(Tab t, Look look) {
+void CoverPage::showTabLook(Tab t, Look look) {
     buildPanels();
     const bool units = t == Tab::Units;
     // the other tab keeps its normal look
@@ -623,7 +624,7 @@ void FrmFengmian::showTabLook(Tab t, Look look) {
     ImgKaCH2->setVisible(!units && look == Look::Pressed);
 }
 
-void FrmFengmian::normalLooks() {
+void CoverPage::normalLooks() {
     buildPanels();
     if (m_covered.empty()) { // under a panel the tabs stay hidden
         ImgTiKu->show();
@@ -634,7 +635,7 @@ void FrmFengmian::normalLooks() {
         l->hide();
 }
 
-void FrmFengmian::LblTiKu_Click() {
+void CoverPage::openUnitPanel() {
     buildPanels();
     PicTiKu->show();
     PicTiKu->raise();
@@ -643,7 +644,7 @@ void FrmFengmian::LblTiKu_Click() {
     overlayChanged(LblTiKu);
 }
 
-void FrmFengmian::LblKaCH_Click() {
+void CoverPage::openExamPanel() {
     buildPanels();
     PicKaCH->show();
     PicKaCH->raise();
@@ -652,7 +653,7 @@ void FrmFengmian::LblKaCH_Click() {
     overlayChanged(LblKaCH);
 }
 
-void FrmFengmian::LblFanHui_Click() {
+void CoverPage::closePanel() {
     buildPanels();
     PicTiKu->hide();
     PicKaCH->hide();
@@ -660,12 +661,12 @@ void FrmFengmian::LblFanHui_Click() {
     overlayChanged(nullptr);
 }
 
-void FrmFengmian::unload() {
+void CoverPage::unload() {
     hide();
     close();
 }
 
-void FrmFengmian::LblJinRuXX_Click(int index) {
+void CoverPage::practiseUnit(int index) {
     ModData &d = m_data;
     QString error;
     if (!cover::entries::enterUnit(d, index, &error)) {
@@ -676,13 +677,13 @@ void FrmFengmian::LblJinRuXX_Click(int index) {
     Q_EMIT runRequested(cover::entries::practiceCaptions());
 }
 
-void FrmFengmian::LblStartKs_Click(int index) {
+void CoverPage::sitPaper(int index) {
     cover::entries::enterExam(m_data, index);
     unload();
     Q_EMIT examRequested();
 }
 
-void FrmFengmian::LblErr_Click(int index) {
+void CoverPage::reviewPaper(int index) {
     QString message;
     switch (cover::entries::initShiTI(m_data, index, &message)) {
     case cover::entries::Review::NoWrongQuestions:
@@ -698,20 +699,20 @@ void FrmFengmian::LblErr_Click(int index) {
     Q_EMIT runRequested(cover::entries::reviewCaptions());
 }
 
-bool FrmFengmian::confirmExit() {
+bool CoverPage::confirmExit() {
     return prompter().ask(tr("确实要退出考试系统吗？"), platform::Prompter::YesNo,
                           platform::Prompter::Question, tr("柏川软件"),
                           platform::Prompter::AnswerNo) == platform::Prompter::AnswerYes;
 }
 
-void FrmFengmian::LblExit12_Click() {
+void CoverPage::exitFromPanel() {
     if (confirmExit()) {
         close();
         QCoreApplication::quit();
     }
 }
 
-void FrmFengmian::LblClose_Click() {
+void CoverPage::closeOrExit() {
     buildPanels();
     if (PicPro->isVisible()) {
         PicPro->hide();
@@ -726,18 +727,18 @@ void FrmFengmian::LblClose_Click() {
     }
 }
 
-void FrmFengmian::LblExit_Click() {
+void CoverPage::startUpdateChecker() {
     if (m_launcher)
         m_launcher->startDetached(start::startup::refresherProgram(m_data));
 }
 
-void FrmFengmian::Check1_Click() {
+void CoverPage::toggleAutoUpdate() {
     QString error;
     if (!cover::writeAutoUpdate(m_data, Check1->isChecked(), &error))
         prompter().ask(error, platform::Prompter::Ok, platform::Prompter::Warning);
 }
 
-void FrmFengmian::paintEvent(QPaintEvent *) {
+void CoverPage::paintEvent(QPaintEvent *) {
     QPainter p(this);
     if (m_background.isNull())
         cover::coverart::paintBackground(p); // the first paint draws straight onto the window
@@ -746,11 +747,11 @@ void FrmFengmian::paintEvent(QPaintEvent *) {
     // the panels are hidden at start: they are built once the page has been painted
     if (!m_panelsBuilt && !m_panelsQueued) {
         m_panelsQueued = true;
-        QTimer::singleShot(0, this, &FrmFengmian::buildPanels);
+        QTimer::singleShot(0, this, &CoverPage::buildPanels);
     }
 }
 
-bool FrmFengmian::eventFilter(QObject *watched, QEvent *event) {
+bool CoverPage::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress) {
         auto *b = qobject_cast<platform::ClickLabel *>(watched);
         const auto *k = static_cast<QKeyEvent *>(event);
@@ -766,14 +767,14 @@ bool FrmFengmian::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmFengmian::mouseMoveEvent(QMouseEvent *) {
+void CoverPage::mouseMoveEvent(QMouseEvent *) {
     if (!m_drag->dragging())
         normalLooks();
 }
 
 // ---- information pages and other modules --------------------------------------
 
-void FrmFengmian::LblPro_Click(int index) {
+void CoverPage::openInfoTab(int index) {
     if (index == HelpTab) {
         // the instructions are a text window of their own, not a picture page
         platform::showHelp();
@@ -781,7 +782,7 @@ void FrmFengmian::LblPro_Click(int index) {
     }
     buildPanels();
     InfoPage = cover::infopages::firstPage(index);
-    LoadProPic();
+    showInfoPage();
     PicPro->show();
     PicPro->raise();
     ImgClose->raise();
@@ -791,7 +792,7 @@ void FrmFengmian::LblPro_Click(int index) {
     overlayChanged(LblPro[index]);
 }
 
-void FrmFengmian::LoadProPic() {
+void CoverPage::showInfoPage() {
     // a page picture that cannot be read keeps the page shown before
     const QImage page(cover::infopages::pagePath(m_data, InfoPage));
     if (!page.isNull())
@@ -803,15 +804,15 @@ void FrmFengmian::LoadProPic() {
     }
 }
 
-void FrmFengmian::LblLast_Click() {
+void CoverPage::previousInfoPage() {
     turnPage(cover::infopages::previous(InfoPage));
 }
 
-void FrmFengmian::LblNext_Click() {
+void CoverPage::nextInfoPage() {
     turnPage(cover::infopages::next(InfoPage));
 }
 
-void FrmFengmian::turnPage(const cover::infopages::Turn &t) {
+void CoverPage::turnPage(const cover::infopages::Turn &t) {
     if (!t.atEnd.isEmpty()) {
         // no further page: say so and close the panel
         prompter().ask(t.atEnd);
@@ -820,10 +821,10 @@ void FrmFengmian::turnPage(const cover::infopages::Turn &t) {
         return;
     }
     InfoPage = t.page;
-    LoadProPic();
+    showInfoPage();
 }
 
-void FrmFengmian::kmSetupYN(platform::Registry &registry) {
+void CoverPage::findInstalledModules(platform::Registry &registry) {
     const auto found = cover::infopages::findModules(registry);
     for (int k = 0; k < cover::infopages::ModuleSlots; ++k) {
         ModuleTarget[k] = found[k].target;
@@ -833,7 +834,7 @@ void FrmFengmian::kmSetupYN(platform::Registry &registry) {
         showModuleStates();
 }
 
-void FrmFengmian::showModuleStates() {
+void CoverPage::showModuleStates() {
     for (int k = 0; k < cover::infopages::ModuleSlots; ++k) {
         // red: installed, light grey: not installed
         const QColor border = ModuleInstalled[k] ? cover::coverart::Installed : cover::coverart::NotInstalled;
@@ -844,7 +845,7 @@ void FrmFengmian::showModuleStates() {
     }
 }
 
-void FrmFengmian::LblKmLj_Click(int k) {
+void CoverPage::openModuleSlot(int k) {
     if (!m_launcher || k < 0 || k >= cover::infopages::ModuleSlots)
         return;
     if (ModuleInstalled[k])
@@ -853,7 +854,7 @@ void FrmFengmian::LblKmLj_Click(int k) {
         openAddress(cover::infopages::downloadPage(ModuleTarget[k]));
 }
 
-void FrmFengmian::openAddress(const QString &address) {
+void CoverPage::openAddress(const QString &address) {
     if (!m_launcher)
         return;
     // no browser or messenger took the address: the learner gets it to open by hand
@@ -861,3 +862,5 @@ void FrmFengmian::openAddress(const QString &address) {
         prompter().ask(tr("请自行打开 %1").arg(address), platform::Prompter::Ok, platform::Prompter::Critical,
                        tr("不能自动打开"));
 }
+
+} // namespace cover

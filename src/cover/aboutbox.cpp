@@ -1,4 +1,4 @@
-#include "cover/frmabout.h"
+#include "cover/aboutbox.h"
 #include "cover/coverart.h"
 #include "cover/covermodel.h"
 #include "panel/panelart.h"
@@ -20,7 +20,7 @@
 
 namespace cover {
 
-FrmAbout::FrmAbout(const ModData &data, platform::Prompter &prompter, platform::Launcher *launcher,
+AboutBox::AboutBox(const ModData &data, platform::Prompter &prompter, platform::Launcher *launcher,
                    QString program, QString desktop, QWidget *parent)
     : QDialog(parent), m_data(data), m_prompter(prompter), m_launcher(launcher),
       m_program(std::move(program)), m_desktop(std::move(desktop)) {
@@ -64,7 +64,7 @@ FrmAbout::FrmAbout(const ModData &data, platform::Prompter &prompter, platform::
     folder->setText(tr("系统工作目录: ") + QDir::toNativeSeparators(data.AppPath));
     folder->setAccessibleName(tr("打开系统工作目录"));
     folder->setFocusMark(coverart::Blue, 3);
-    connect(folder, &platform::ClickLabel::clicked, this, &FrmAbout::workingFolderClicked);
+    connect(folder, &platform::ClickLabel::clicked, this, &AboutBox::workingFolderClicked);
     Label1[3] = folder;
     Label1[3]->setObjectName(QStringLiteral("Label1_3"));
     Label1[3]->setGeometry(100, 146, 360, 40);
@@ -90,11 +90,11 @@ FrmAbout::FrmAbout(const ModData &data, platform::Prompter &prompter, platform::
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QString FrmAbout::launcherFile() const {
+QString AboutBox::launcherFile() const {
     return m_desktop + u'/' + m_data.ModuleName + QStringLiteral("模块.desktop");
 }
 
-void FrmAbout::workingFolderClicked() {
+void AboutBox::workingFolderClicked() {
     const QString folder = QDir::toNativeSeparators(m_data.AppPath);
     if (m_launcher && !m_launcher->openUrl(QUrl::fromLocalFile(m_data.AppPath).toString()))
         m_prompter.ask(tr("请在文件管理器中打开 %1").arg(folder), platform::Prompter::Ok,
@@ -109,7 +109,7 @@ void FrmAbout::workingFolderClicked() {
                                           m_data.AppPath, QStringLiteral("caddrill")});
 }
 
-bool FrmAbout::eventFilter(QObject *watched, QEvent *event) {
+bool AboutBox::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Label1[3] && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         workingFolderClicked();
@@ -118,7 +118,7 @@ bool FrmAbout::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void FrmAbout::mousePressEvent(QMouseEvent *e) {
+void AboutBox::mousePressEvent(QMouseEvent *e) {
     if (e->button() == Qt::LeftButton)
         accept(); // a click on the background closes the box
 }

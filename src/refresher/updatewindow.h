@@ -1,5 +1,5 @@
 #pragma once
-// FrmRefresher1, the update checker's one window ("题库升级"): the installed
+// UpdateWindow, the update checker's one window ("题库升级"): the installed
 // and the newest bank version, the verdict, and the buttons. It shows the
 // session's view and drives its ticks from three Qt timers.
 
@@ -13,10 +13,10 @@ class QPushButton;
 
 namespace refresher {
 
-class FrmRefresher1 : public QWidget {
+class UpdateWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit FrmRefresher1(Session &session, QWidget *parent = nullptr);
+    explicit UpdateWindow(Session &session, QWidget *parent = nullptr);
 
     QLabel *Label3 = nullptr, *LblVer = nullptr, *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr,
            *Label5 = nullptr;

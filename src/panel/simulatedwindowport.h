@@ -7,9 +7,11 @@
 
 class QWidget;
 
-class SimulatedWindow {
+namespace panel {
+
+class SimulatedWindowPort {
   public:
-    virtual ~SimulatedWindow() = default;
+    virtual ~SimulatedWindowPort() = default;
     virtual QWidget *window() = 0;
     // Screen picture and Image1..Image5 from QuestionScreen(q), CurStep from SavedStep(q).
     virtual void restoreQuestion(int q) = 0;
@@ -24,3 +26,5 @@ class SimulatedWindow {
     // the run's end instead).
     virtual void closeForRunEnd() = 0;
 };
+
+} // namespace panel

@@ -1,4 +1,4 @@
-#include "panel/frmchengji.h"
+#include "panel/scorereport.h"
 #include "panel/panelart.h"
 #include "platform/plaintext.h"
 #include "platform/screenplace.h"
@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolTip>
+
+namespace panel {
 
 namespace {
 
@@ -52,7 +54,7 @@ QString gridStyle() {
 
 } // namespace
 
-FrmChengji::FrmChengji(const ModData &data, const panel::exam::Report &report, QWidget *parent)
+ScoreReport::ScoreReport(const ModData &data, const panel::exam::Report &report, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint), // a fixed size: nothing to maximise
@@ -87,9 +89,9 @@ FrmChengji::FrmChengji(const ModData &data, const panel::exam::Report &report, Q
     if (!report.wrongReview)
         Command3->setToolTip(report.wrongList.isEmpty() ? tr("本次考试没有错题。")
                                                         : tr("本考场不提供错题复习。"));
-    connect(Command1, &QPushButton::clicked, this, [this] { choose(&FrmChengji::paperReviewRequested); });
-    connect(Command3, &QPushButton::clicked, this, [this] { choose(&FrmChengji::wrongReviewRequested); });
-    connect(Command2, &QPushButton::clicked, this, [this] { choose(&FrmChengji::leaveRequested); });
+    connect(Command1, &QPushButton::clicked, this, [this] { choose(&ScoreReport::paperReviewRequested); });
+    connect(Command3, &QPushButton::clicked, this, [this] { choose(&ScoreReport::wrongReviewRequested); });
+    connect(Command2, &QPushButton::clicked, this, [this] { choose(&ScoreReport::leaveRequested); });
 
     // the score line
     Label1 = platform::plainLabel(this, report.scoreLine);
@@ -134,14 +136,14 @@ FrmChengji::FrmChengji(const ModData &data, const panel::exam::Report &report, Q
     setTabOrder(Command2, CmTNO[1]);
 }
 
-int FrmChengji::gridCursor() const {
+int ScoreReport::gridCursor() const {
     for (int i = 1; i <= MaxQuestions; ++i)
         if (CmTNO[i]->focusPolicy() == Qt::StrongFocus)
             return i;
     return 1;
 }
 
-void FrmChengji::moveGridCursor(int to) {
+void ScoreReport::moveGridCursor(int to) {
     const int from = gridCursor();
     if (to < 1 || to > MaxQuestions)
         return;
@@ -152,7 +154,7 @@ void FrmChengji::moveGridCursor(int to) {
     CmTNO[to]->setFocus(Qt::OtherFocusReason);
 }
 
-bool FrmChengji::eventFilter(QObject *watched, QEvent *e) {
+bool ScoreReport::eventFilter(QObject *watched, QEvent *e) {
     auto *b = qobject_cast<QPushButton *>(watched);
     if (b && b->parentWidget() == Frame1) {
         if (e->type() == QEvent::FocusIn && b->focusPolicy() != Qt::StrongFocus) {
@@ -185,13 +187,13 @@ bool FrmChengji::eventFilter(QObject *watched, QEvent *e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void FrmChengji::choose(void (FrmChengji::*signal)()) {
+void ScoreReport::choose(void (ScoreReport::*signal)()) {
     m_chosen = true;
     close();
     Q_EMIT(this->*signal)();
 }
 
-void FrmChengji::keyPressEvent(QKeyEvent *e) {
+void ScoreReport::keyPressEvent(QKeyEvent *e) {
     // Esc leaves as "退出" does, wherever the focus is
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         Command2->click();
@@ -200,7 +202,7 @@ void FrmChengji::keyPressEvent(QKeyEvent *e) {
     QWidget::keyPressEvent(e);
 }
 
-void FrmChengji::showEvent(QShowEvent *e) {
+void ScoreReport::showEvent(QShowEvent *e) {
     // centred once, when it first shows, in the free part of the screen
     if (!m_centred) {
         m_centred = true;
@@ -209,16 +211,16 @@ void FrmChengji::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
 }
 
-void FrmChengji::closeEvent(QCloseEvent *e) {
+void ScoreReport::closeEvent(QCloseEvent *e) {
     // the window's close button leaves as "退出" does
     if (!m_chosen) {
         m_chosen = true;
-        QMetaObject::invokeMethod(this, &FrmChengji::leaveRequested, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ScoreReport::leaveRequested, Qt::QueuedConnection);
     }
     e->accept();
 }
 
-void FrmChengji::paintEvent(QPaintEvent *) {
+void ScoreReport::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -287,3 +289,5 @@ void FrmChengji::paintEvent(QPaintEvent *) {
     p.drawText(QRect(28, FootTop, width() - 56, height() - FootTop), Qt::AlignLeft | Qt::AlignVCenter,
                tr("每题2.5分，满分100分。把鼠标停在题号上可以看到题目内容。"));
 }
+
+} // namespace panel

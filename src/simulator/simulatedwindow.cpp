@@ -1,4 +1,4 @@
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 #include "platform/dragger.h"
 #include "platform/fonts.h"
 #include "platform/keyboardlayout.h"
@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <algorithm>
+
+namespace sim {
 
 namespace {
 
@@ -45,7 +47,7 @@ platform::NullKeyboardLayout &noKeyboard() {
 
 } // namespace
 
-FrmMain::FrmMain(ModData &data, platform::KeyboardLayout *keyboard, QWidget *parent)
+SimulatedWindow::SimulatedWindow(ModData &data, platform::KeyboardLayout *keyboard, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_data(data), m_learner(data),
       m_engine(data, &m_learner), m_keyboard(keyboard ? keyboard : &noKeyboard()) {
     setWindowTitle(data.appTitle());
@@ -75,11 +77,11 @@ FrmMain::FrmMain(ModData &data, platform::KeyboardLayout *keyboard, QWidget *par
     buildControls();
 }
 
-FrmMain::~FrmMain() {
+SimulatedWindow::~SimulatedWindow() {
     m_engine.setListener(nullptr);
 }
 
-void FrmMain::buildControls() {
+void SimulatedWindow::buildControls() {
     view = new sim::simview::ScreenView(this);
     view->setScale(m_data.ScaleX, m_data.ScaleY);
     view->setGeometry(rect());
@@ -185,7 +187,7 @@ void FrmMain::buildControls() {
     wm100 = new QMenu(this);
 }
 
-void FrmMain::showForm() {
+void SimulatedWindow::showForm() {
     view->setExam(m_data.WorkMode == WorkExam);
     if (m_maximised)
         showMaximized();
@@ -194,12 +196,12 @@ void FrmMain::showForm() {
     dockPanel();
 }
 
-void FrmMain::setPanel(QuestionPanelPort *panel) {
+void SimulatedWindow::setPanel(sim::QuestionPanelPort *panel) {
     m_panel = panel;
     dockPanel();
 }
 
-void FrmMain::dockPanel() {
+void SimulatedWindow::dockPanel() {
     if (!m_panel)
         return;
     // beside the window where the screen has room, so the command line stays in
@@ -208,28 +210,28 @@ void FrmMain::dockPanel() {
     m_panel->movePanel(platform::dockBeside(g, m_panel->panelSize(), platform::availableArea(g.center())));
 }
 
-void FrmMain::restoreQuestion(int q) {
+void SimulatedWindow::restoreQuestion(int q) {
     m_engine.restoreQuestion(q);
     applyPictures();
 }
 
-void FrmMain::setGuided(bool on) {
+void SimulatedWindow::setGuided(bool on) {
     if (m_data.WorkMode == WorkExam)
         return;
     m_data.WorkMode = on ? WorkGuided : WorkPractice;
 }
 
-void FrmMain::showGuides(bool on) {
+void SimulatedWindow::showGuides(bool on) {
     sim::ScreenModel s = view->screen();
     s.hintVisible = s.outline1 = s.outline4 = on;
     view->setScreen(s);
 }
 
-void FrmMain::setData() {
+void SimulatedWindow::setData() {
     m_engine.setData();
 }
 
-void FrmMain::applyPictures() {
+void SimulatedWindow::applyPictures() {
     const sim::ScreenModel &s = m_engine.screen();
     bool changed = false;
     if (s.background != m_pictureIds[0]) {
@@ -256,7 +258,7 @@ void FrmMain::applyPictures() {
     Image5->setVisible(s.pics[5].visible);
 }
 
-void FrmMain::stepLaidOut() {
+void SimulatedWindow::stepLaidOut() {
     const sim::ScreenModel &s = m_engine.screen();
     // 1: this window above the normal ones and the panel above all windows
     // (raised last, so that it stays on top even where no window manager keeps
@@ -309,7 +311,7 @@ void FrmMain::stepLaidOut() {
     QTimer::singleShot(0, this, [this] { m_engine.prefetchNext(); });
 }
 
-void FrmMain::layoutMenuBar() {
+void SimulatedWindow::layoutMenuBar() {
     const sim::ScreenModel &s = m_engine.screen();
     const sim::ScreenGeometry &g = view->screenGeometry();
     m_hover = -1;
@@ -322,7 +324,7 @@ void FrmMain::layoutMenuBar() {
     }
 }
 
-void FrmMain::hoverTitle(int i) {
+void SimulatedWindow::hoverTitle(int i) {
     if (m_hover == i)
         return;
     for (int j = 0; j < sim::MenuTitles; ++j)
@@ -333,11 +335,11 @@ void FrmMain::hoverTitle(int i) {
         LMBack[i]->show();
 }
 
-void FrmMain::formClick() {
+void SimulatedWindow::formClick() {
     hoverTitle(-1);
 }
 
-void FrmMain::dragChanged() {
+void SimulatedWindow::dragChanged() {
     const sim::ScreenModel &s = m_engine.screen();
     // only the selection window and picture 5 move; the guides stay as shown
     sim::ScreenModel shown = view->screen();
@@ -349,7 +351,7 @@ void FrmMain::dragChanged() {
     Image5->move(start::twips::toPx(s.pics[5].x), start::twips::toPx(s.pics[5].y));
 }
 
-void FrmMain::setPointer(QWidget *w, const sim::PointerShape &p) {
+void SimulatedWindow::setPointer(QWidget *w, const sim::PointerShape &p) {
     switch (p.kind) {
     case sim::PointerShape::Default:
         w->unsetCursor();
@@ -370,14 +372,14 @@ void FrmMain::setPointer(QWidget *w, const sim::PointerShape &p) {
     w->setCursor(*it);
 }
 
-void FrmMain::zone1Pointer(const sim::PointerShape &p) {
+void SimulatedWindow::zone1Pointer(const sim::PointerShape &p) {
     setPointer(Label1, p);
 }
-void FrmMain::zone2Pointer(const sim::PointerShape &p) {
+void SimulatedWindow::zone2Pointer(const sim::PointerShape &p) {
     setPointer(Label4, p);
 }
 
-void FrmMain::showMenu(const sim::menus::MenuContent &m, int barIndex) {
+void SimulatedWindow::showMenu(const sim::menus::MenuContent &m, int barIndex) {
     wm100->clear();
     auto fill = [this](QMenu *menu, int group, const QStringList &items) {
         for (int j = 0; j < items.size(); ++j) {
@@ -424,7 +426,8 @@ void FrmMain::showMenu(const sim::menus::MenuContent &m, int barIndex) {
     Q_EMIT menuShown();
 }
 
-void FrmMain::panelCaptions(const std::optional<QString> &lblBiao, const std::optional<QString> &lblUnit) {
+void SimulatedWindow::panelCaptions(const std::optional<QString> &lblBiao,
+                                    const std::optional<QString> &lblUnit) {
     if (!m_panel)
         return;
     if (lblBiao)
@@ -433,20 +436,20 @@ void FrmMain::panelCaptions(const std::optional<QString> &lblBiao, const std::op
         m_panel->setUnfinished(*lblUnit);
 }
 
-void FrmMain::fileProblem(const QString &message) {
+void SimulatedWindow::fileProblem(const QString &message) {
     m_problems << message;
     while (m_problems.size() > 3)
         m_problems.removeFirst();
     updateNotice();
 }
 
-void FrmMain::fileProblemsCleared() {
+void SimulatedWindow::fileProblemsCleared() {
     m_problems.clear();
     notice->clear();
     notice->hide();
 }
 
-void FrmMain::updateNotice() {
+void SimulatedWindow::updateNotice() {
     if (m_problems.isEmpty())
         return;
     QString text = m_problems.join(u'\n');
@@ -460,13 +463,13 @@ void FrmMain::updateNotice() {
     notice->raise();
 }
 
-void FrmMain::closeForRunEnd() {
+void SimulatedWindow::closeForRunEnd() {
     m_runOver = true;
     close();
 }
 
-void FrmMain::closeEvent(QCloseEvent *e) {
-    if (m_runOver || !isSignalConnected(QMetaMethod::fromSignal(&FrmMain::endOfRunAsked))) {
+void SimulatedWindow::closeEvent(QCloseEvent *e) {
+    if (m_runOver || !isSignalConnected(QMetaMethod::fromSignal(&SimulatedWindow::endOfRunAsked))) {
         e->accept();
         return;
     }
@@ -474,15 +477,15 @@ void FrmMain::closeEvent(QCloseEvent *e) {
     // hand-in (and the window stays when the learner goes on); asked once the
     // close has returned, since the run's end closes this window in turn
     e->ignore();
-    QMetaObject::invokeMethod(this, &FrmMain::endOfRunAsked, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &SimulatedWindow::endOfRunAsked, Qt::QueuedConnection);
 }
 
-void FrmMain::resizeEvent(QResizeEvent *) {
+void SimulatedWindow::resizeEvent(QResizeEvent *) {
     if (view)
         view->setGeometry(rect());
 }
 
-void FrmMain::keyPressEvent(QKeyEvent *e) {
+void SimulatedWindow::keyPressEvent(QKeyEvent *e) {
     // F6, which no step asks for, hands the keyboard to the question panel
     if (e->key() == Qt::Key_F6 && e->modifiers() == Qt::NoModifier) {
         if (m_panel)
@@ -497,17 +500,17 @@ void FrmMain::keyPressEvent(QKeyEvent *e) {
         m_engine.windowKeyDown(k.key, k.shift);
 }
 
-void FrmMain::mousePressEvent(QMouseEvent *) {
+void SimulatedWindow::mousePressEvent(QMouseEvent *) {
     formClick();
 }
 
 // Tab is a key like any other on the simulated screen (codes "6009"), and the
 // command line keeps the focus.
-bool FrmMain::focusNextPrevChild(bool) {
+bool SimulatedWindow::focusNextPrevChild(bool) {
     return false;
 }
 
-bool FrmMain::eventFilter(QObject *watched, QEvent *event) {
+bool SimulatedWindow::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type t = event->type();
     if (watched == Text1) {
         if (t == QEvent::FocusIn) {
@@ -550,3 +553,5 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace sim

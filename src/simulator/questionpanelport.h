@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+namespace sim {
+
 class QuestionPanelPort {
   public:
     virtual ~QuestionPanelPort() = default;
@@ -16,3 +18,5 @@ class QuestionPanelPort {
     virtual void setUnfinished(const QString &lblUnit) = 0; // LblUnit
     virtual void takeKeyboard() {}                          // F6: the keyboard moves to the panel
 };
+
+} // namespace sim

@@ -1,5 +1,5 @@
 #pragma once
-// FrmFengmian, the cover page: the trainer's main menu with the unit panel and
+// CoverPage, the cover page: the trainer's main menu with the unit panel and
 // the exam panel. Created anew every time it is shown; its lists are loaded from
 // the data files in the constructor (cover::load). Entering a set unloads it.
 
@@ -27,13 +27,15 @@ class Launcher;
 class Prompter;
 } // namespace platform
 
-class FrmFengmian : public QWidget {
+namespace cover {
+
+class CoverPage : public QWidget {
     Q_OBJECT
   public:
     // data: the shared state the lists are read from and the entries set;
     // launcher starts the update checker (none: "题库升级" does nothing).
-    FrmFengmian(ModData &data, platform::Prompter &prompter, platform::Launcher *launcher,
-                QWidget *parent = nullptr);
+    CoverPage(ModData &data, platform::Prompter &prompter, platform::Launcher *launcher,
+              QWidget *parent = nullptr);
 
     const cover::CoverState &state() const { return m_state; }
     bool moduleMismatch() const { return m_state.moduleMismatch; }
@@ -81,26 +83,26 @@ class FrmFengmian : public QWidget {
     std::array<bool, cover::infopages::ModuleSlots> ModuleInstalled{};
 
     // Event handlers.
-    void LblTiKu_Click();
-    void LblKaCH_Click();
-    void LblFanHui_Click();
-    void LblJinRuXX_Click(int index);
-    void LblStartKs_Click(int index);
-    void LblErr_Click(int index);
-    void LblExit12_Click();
-    void LblClose_Click();
-    void LblExit_Click();
-    void Check1_Click();
-    void LblPro_Click(int index);
-    void LblLast_Click();
-    void LblNext_Click();
-    void LblKmLj_Click(int k);
+    void openUnitPanel();
+    void openExamPanel();
+    void closePanel();
+    void practiseUnit(int index);
+    void sitPaper(int index);
+    void reviewPaper(int index);
+    void exitFromPanel();
+    void closeOrExit();
+    void startUpdateChecker();
+    void toggleAutoUpdate();
+    void openInfoTab(int index);
+    void previousInfoPage();
+    void nextInfoPage();
+    void openModuleSlot(int k);
     // Opens a link or a download page; tells the learner when nothing opened it.
     void openAddress(const QString &address);
     // Fills the module slots from the install records (the end of the load).
-    void kmSetupYN(platform::Registry &registry);
+    void findInstalledModules(platform::Registry &registry);
     // Shows page InfoPage; the module slots only on the last page.
-    void LoadProPic();
+    void showInfoPage();
 
     // Builds the two panels and the information page (hidden); runs once, right
     // after the first paint or at the first use of a panel, whichever comes first.
@@ -119,7 +121,7 @@ class FrmFengmian : public QWidget {
     // A unit practice or the wrong-question review has been entered (the shared
     // state describes the set): the run opens with these captions. The page has
     // unloaded itself.
-    void runRequested(const PanelEntry &entry);
+    void runRequested(const panel::PanelEntry &entry);
     // An exam paper has been entered (CurSet, WorkMode, SetBase set): the login is next.
     void examRequested();
     // "关于本软件": the about box, modal over the page.
@@ -161,3 +163,5 @@ class FrmFengmian : public QWidget {
     std::vector<QPointer<QWidget>> m_covered;                      // what the open panel hides
     QPointer<QWidget> m_opener;                                    // what opened the panel shown
 };
+
+} // namespace cover

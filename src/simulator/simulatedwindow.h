@@ -1,13 +1,13 @@
 #pragma once
-// FrmMain: the simulated drawing-program screen. A borderless 800 x 600 window
+// SimulatedWindow: the simulated drawing-program screen. A borderless 800 x 600 window
 // whose ScreenView paints the step engine's screen (pictures, hint, outlines, menu
 // titles, success text, emblem); the window lays the invisible hot zones, the
 // menu titles' hot spots, the input boxes and the back button over it, and
 // forwards every mouse, menu, text and key event to the engine. The question panel
-// beside it is reached only through QuestionPanelPort.
+// beside it is reached only through sim::QuestionPanelPort.
 
 #include "platform/clicklabel.h"
-#include "simulator/panelport.h"
+#include "simulator/questionpanelport.h"
 #include "simulator/screenview.h"
 #include "simulator/stepengine.h"
 
@@ -26,19 +26,22 @@ class Dragger;
 class KeyboardLayout;
 } // namespace platform
 
-class FrmMain : public QWidget, private sim::EngineListener {
+namespace sim {
+
+class SimulatedWindow : public QWidget, private sim::EngineListener {
     Q_OBJECT
   public:
     // keyboard: where Text1's focus hands the input method over; nullptr keeps a
     // recording no-op.
-    explicit FrmMain(ModData &data, platform::KeyboardLayout *keyboard = nullptr, QWidget *parent = nullptr);
-    ~FrmMain() override;
+    explicit SimulatedWindow(ModData &data, platform::KeyboardLayout *keyboard = nullptr,
+                             QWidget *parent = nullptr);
+    ~SimulatedWindow() override;
 
     // Shows the window placed as it opens: maximised on small screens, else centred.
     void showForm();
     bool openedMaximised() const { return m_maximised; }
 
-    void setPanel(QuestionPanelPort *panel);
+    void setPanel(sim::QuestionPanelPort *panel);
     // The run is over: the window closes for good. Every other close (Alt+F4,
     // the window system, close()) is the learner's wish to end the run: while
     // someone listens to endOfRunAsked the window stays open and says so, and
@@ -118,7 +121,7 @@ class FrmMain : public QWidget, private sim::EngineListener {
     sim::ModDataRecord m_learner;
     sim::StepEngine m_engine;
     platform::KeyboardLayout *m_keyboard;
-    QuestionPanelPort *m_panel = nullptr;
+    sim::QuestionPanelPort *m_panel = nullptr;
     sim::ScreenPictures m_pictures;
     std::array<QString, 6> m_pictureIds; // background, 1..5
     QSize m_picture5Size;
@@ -129,3 +132,5 @@ class FrmMain : public QWidget, private sim::EngineListener {
     QHash<QString, QCursor> m_cursors;
     QStringList m_problems;
 };
+
+} // namespace sim

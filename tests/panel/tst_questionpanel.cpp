@@ -3,20 +3,20 @@
 // the picture window, bad index files, closing, and the two ends that write the
 // learner's records (practice; review with Yes and No).
 #include "app/trainer.h"
-#include "panel/frmczts.h"
-#include "panel/frmend.h"
-#include "panel/frmpicture.h"
-#include "panel/frmtm.h"
+#include "panel/handindialog.h"
+#include "panel/hintdialog.h"
 #include "panel/panelart.h"
 #include "panel/panelrules.h"
+#include "panel/picturewindow.h"
 #include "panel/progress.h"
-#include "panel/simwindow.h"
+#include "panel/questionpanel.h"
+#include "panel/simulatedwindowport.h"
 #include "platform/helpwindow.h"
 #include "platform/keyboardlayout.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 #include "records.h"
-#include "simulator/frmmain.h"
+#include "simulator/simulatedwindow.h"
 #include "simulator/steprecord.h"
 #include "start/setfiles.h"
 
@@ -39,7 +39,7 @@
 
 namespace {
 
-class FakeSim : public SimulatedWindow {
+class FakeSim : public panel::SimulatedWindowPort {
   public:
     QWidget widget;
     QList<int> restored;
@@ -104,7 +104,7 @@ const QString ReviewQuestion =
 
 } // namespace
 
-class TstFrmTm : public QObject {
+class TstQuestionPanel : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -144,8 +144,8 @@ class TstFrmTm : public QObject {
         d.SavedStep[1] = 4; // question 1 opens at its fourth step
     }
 
-    std::unique_ptr<FrmTm> openPanel() {
-        auto tm = std::make_unique<FrmTm>(d, prompter, clock);
+    std::unique_ptr<panel::QuestionPanel> openPanel() {
+        auto tm = std::make_unique<panel::QuestionPanel>(d, prompter, clock);
         tm->setAttribute(Qt::WA_DeleteOnClose, false);
         tm->setSimulatedWindow(&sim);
         tm->show();
@@ -221,7 +221,7 @@ class TstFrmTm : public QObject {
         QVERIFY(!tm->CmdNext->isEnabled());
         QVERIFY(!tm->CmdGN[1]->isEnabled());
         QVERIFY(tm->Image2->isHidden()); // no picture on question 3
-        tm->CmdNext_Click();             // triggered anyway: stays on the last question
+        tm->goNext();                    // triggered anyway: stays on the last question
         QCOMPARE(int(d.CurQuestion), 3);
         click(tm->CmdGN[0]);
         QCOMPARE(int(d.CurQuestion), 2);
@@ -332,7 +332,7 @@ class TstFrmTm : public QObject {
         QFETCH(bool, replaced);
         unitPractice();
         Trainer trainer(d, {&prompter, nullptr, nullptr, &clock, nullptr}, QStringLiteral("caddrill"));
-        FrmTm *tm = trainer.panel();
+        panel::QuestionPanel *tm = trainer.panel();
         QVERIFY(!(tm->windowFlags() & Qt::WindowStaysOnTopHint));
         if (shownFirst)
             tm->show();
@@ -368,7 +368,7 @@ class TstFrmTm : public QObject {
         else
             unitPractice();
         Trainer trainer(d, {&prompter, nullptr, nullptr, &clock, nullptr}, QStringLiteral("caddrill"));
-        FrmTm *tm = trainer.panel();
+        panel::QuestionPanel *tm = trainer.panel();
         tm->setSimulatedWindow(&sim);
         tm->show();
         sim.widget.show();
@@ -382,7 +382,7 @@ class TstFrmTm : public QObject {
             click(tm->CmdGN[6]);
         } else if (action == QLatin1String("continue")) {
             click(tm->CmdGN[5]); // 结束考试: the panel hides under the hand-in dialog
-            auto *dialog = qobject_cast<HandInDialog *>(trainer.handInDialog());
+            auto *dialog = qobject_cast<panel::HandInDialog *>(trainer.handInDialog());
             QVERIFY(dialog);
             QVERIFY(!tm->isVisible());
             log.order.clear();
@@ -433,7 +433,7 @@ class TstFrmTm : public QObject {
         auto tm = openPanel();
         sim.widget.show();
         std::optional<std::array<int, 12>> started;
-        connect(tm.get(), &FrmTm::demonstrationRequested, this,
+        connect(tm.get(), &panel::QuestionPanel::demonstrationRequested, this,
                 [&](const std::array<int, 12> &iv) { started = iv; });
         click(tm->CmdGN[7], Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(tm->session().demoSpeed(), factor);
@@ -452,7 +452,7 @@ class TstFrmTm : public QObject {
         d.CurQuestion = 2;
         auto tm = openPanel();
         click(tm->Image2);
-        FrmPicture *pic = tm->picture();
+        panel::PictureWindow *pic = tm->picture();
         QVERIFY(pic->isVisible());
         QCOMPARE(tm->Image2->text(), QStringLiteral("隐藏图片"));
         QTRY_VERIFY(!pic->Timer1.isActive());
@@ -684,7 +684,7 @@ class TstFrmTm : public QObject {
             panel::progress::unitStatusFile(d),
             {QStringLiteral("TTF"), QStringLiteral("FFF"), QStringLiteral("FF")}));
         auto tm = openPanel();
-        QSignalSpy ended(tm.get(), &FrmTm::runEnded);
+        QSignalSpy ended(tm.get(), &panel::QuestionPanel::runEnded);
         sim.widget.show();
         d.QuestionMark[1] = QStringLiteral("T");
         d.QuestionMark[3] = QStringLiteral("T");
@@ -716,7 +716,7 @@ class TstFrmTm : public QObject {
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         auto tm = openPanel();
-        QSignalSpy ended(tm.get(), &FrmTm::runEnded);
+        QSignalSpy ended(tm.get(), &panel::QuestionPanel::runEnded);
         click(tm->CmdGN[5]);
         QCOMPARE(prompter.asked.size(), 1);
         QVERIFY(prompter.asked[0].text.contains(QStringLiteral("288893.rar")));
@@ -749,7 +749,7 @@ class TstFrmTm : public QObject {
         d.QuestionScore[2] = 3;
         d.QuestionScore[3] = 4;
         d.QuestionScore[4] = 1;
-        QSignalSpy ended(tm.get(), &FrmTm::runEnded);
+        QSignalSpy ended(tm.get(), &panel::QuestionPanel::runEnded);
         prompter.answers = {platform::Prompter::Answer(answer)};
         click(tm->CmdGN[5]);
         QCOMPARE(prompter.asked.size(), 1);
@@ -770,7 +770,7 @@ class TstFrmTm : public QObject {
         d.CurSet = 2;
         auto tm = openPanel();
         tm->applyEntry({panel::RunKind::Review, QString(), std::nullopt});
-        QSignalSpy ended(tm.get(), &FrmTm::runEnded);
+        QSignalSpy ended(tm.get(), &panel::QuestionPanel::runEnded);
         click(tm->CmdGN[5]);
         QVERIFY(prompter.asked.isEmpty());
         QCOMPARE(ended.count(), 1);
@@ -799,14 +799,14 @@ class TstFrmTm : public QObject {
         NoLock lock;
         Trainer trainer(d, {&prompter, nullptr, nullptr, &clock, &lock}, QStringLiteral("caddrill"));
         trainer.openRun({panel::RunKind::Practice, QStringLiteral("单元练习-"), std::nullopt});
-        FrmTm *tm = trainer.panel();
-        FrmMain *main = trainer.simulatedWindow();
+        panel::QuestionPanel *tm = trainer.panel();
+        sim::SimulatedWindow *main = trainer.simulatedWindow();
         QVERIFY(tm->isVisible());
         QVERIFY(main->isVisible());
         QCOMPARE(tm->LblBiao->text(), QStringLiteral("单元练习-"));
         QVERIFY(tm->TimerREDO.isActive());
         QVERIFY(!tm->CmTNO[3]->isVisibleTo(tm->FrmSelect));
-        QTRY_VERIFY(!tm->TimerREDO.isActive()); // DqExam ran once
+        QTRY_VERIFY(!tm->TimerREDO.isActive()); // showQuestion ran once
         QCOMPARE(tm->LblBiao->text(), QStringLiteral("第1单元  第1/2题（未完成）"));
         // docked into the simulated window's lower right corner
         QCOMPARE(tm->frameGeometry().bottomRight(), main->frameGeometry().bottomRight());
@@ -816,8 +816,8 @@ class TstFrmTm : public QObject {
         QCOMPARE(tm->LblUnit->text(), QStringLiteral("未完成的题目 2"));
         QCOMPARE(d.QuestionMark[1], QStringLiteral("T"));
 
-        QPointer<FrmTm> panel(tm);
-        QPointer<FrmMain> simulated(main);
+        QPointer<panel::QuestionPanel> panel(tm);
+        QPointer<sim::SimulatedWindow> simulated(main);
         QSignalSpy cover(&trainer, &Trainer::coverShown);
         click(tm->CmdGN[5]);
         QCOMPARE(cover.count(), 1);
@@ -840,8 +840,8 @@ class TstFrmTm : public QObject {
         NoLock lock;
         Trainer trainer(d, {&prompter, nullptr, nullptr, &clock, &lock}, QStringLiteral("caddrill"));
         trainer.openRun({panel::RunKind::Practice, QStringLiteral("单元练习-"), std::nullopt});
-        FrmTm *tm = trainer.panel();
-        QPointer<FrmMain> main(trainer.simulatedWindow());
+        panel::QuestionPanel *tm = trainer.panel();
+        QPointer<sim::SimulatedWindow> main(trainer.simulatedWindow());
         delete main.data();
         QVERIFY(!main);
         click(tm->CmdGN[1]);
@@ -894,8 +894,8 @@ class TstFrmTm : public QObject {
         NoLock lock;
         Trainer trainer(d, {&prompter, nullptr, nullptr, &clock, &lock}, QStringLiteral("caddrill"));
         trainer.openRun({runKind, QString(), std::nullopt});
-        QPointer<FrmTm> tm(trainer.panel());
-        QPointer<FrmMain> main(trainer.simulatedWindow());
+        QPointer<panel::QuestionPanel> tm(trainer.panel());
+        QPointer<sim::SimulatedWindow> main(trainer.simulatedWindow());
         QVERIFY(QTest::qWaitForWindowExposed(main));
         QTRY_VERIFY(!tm->TimerREDO.isActive());
         d.QuestionMark[1] = QStringLiteral("T");
@@ -930,7 +930,7 @@ class TstFrmTm : public QObject {
         }
         // the exam: the hand-in dialog over the hidden panel, the simulated window kept
         QTRY_VERIFY(trainer.handInDialog());
-        auto *end1 = qobject_cast<FrmEnd1 *>(trainer.handInDialog());
+        auto *end1 = qobject_cast<panel::HandInQuestion *>(trainer.handInDialog());
         QVERIFY(end1 && end1->isVisible());
         QVERIFY(!tm->isVisible());
         QVERIFY(main && main->isVisible());
@@ -946,7 +946,7 @@ class TstFrmTm : public QObject {
             return;
         }
         QTest::mouseClick(end1->Command1, Qt::LeftButton);
-        auto *end2 = qobject_cast<FrmEnd2 *>(trainer.handInDialog());
+        auto *end2 = qobject_cast<panel::HandInFinalWarning *>(trainer.handInDialog());
         QVERIFY(end2);
         QTest::mouseClick(end2->Command1, Qt::LeftButton);
         QVERIFY(trainer.report() && trainer.report()->isVisible());
@@ -979,14 +979,14 @@ class TstFrmTm : public QObject {
         for (int a : answers)
             prompter.answers << platform::Prompter::Answer(a);
         Trainer trainer(d, {&prompter, nullptr, nullptr, &clock, nullptr}, QStringLiteral("caddrill"));
-        FrmTm *tm = trainer.panel();
+        panel::QuestionPanel *tm = trainer.panel();
         tm->setSimulatedWindow(&sim);
         tm->show();
-        QSignalSpy demo(tm, &FrmTm::demonstrationRequested);
+        QSignalSpy demo(tm, &panel::QuestionPanel::demonstrationRequested);
         QCOMPARE(tm->Command1->text(), QStringLiteral("操作提示"));
         QCOMPARE(int(d.CurStep), 4);
         click(tm->CmdGN[7]);
-        QPointer<FrmCZTS> dialog = tm->findChild<FrmCZTS *>();
+        QPointer<panel::HintDialog> dialog = tm->findChild<panel::HintDialog *>();
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("操作提示"));
@@ -1070,11 +1070,11 @@ class TstFrmTm : public QObject {
         for (int a : answers)
             prompter.answers << platform::Prompter::Answer(a);
         Trainer trainer(d, {&prompter, nullptr, nullptr, &clock, nullptr}, QStringLiteral("caddrill"));
-        FrmTm *tm = trainer.panel();
+        panel::QuestionPanel *tm = trainer.panel();
         tm->setSimulatedWindow(&sim);
         tm->show();
         click(tm->CmdGN[7]);
-        QPointer<FrmCZTS> dialog = tm->findChild<FrmCZTS *>();
+        QPointer<panel::HintDialog> dialog = tm->findChild<panel::HintDialog *>();
         QVERIFY(dialog);
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -1167,5 +1167,5 @@ class TstFrmTm : public QObject {
     }
 };
 
-QTEST_MAIN(TstFrmTm)
-#include "tst_frmtm.moc"
+QTEST_MAIN(TstQuestionPanel)
+#include "tst_questionpanel.moc"

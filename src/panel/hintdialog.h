@@ -12,10 +12,12 @@ namespace platform {
 class Prompter;
 } // namespace platform
 
-class FrmCZTS : public QDialog {
+namespace panel {
+
+class HintDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit FrmCZTS(platform::Prompter &prompter, QWidget *parent = nullptr);
+    explicit HintDialog(platform::Prompter &prompter, QWidget *parent = nullptr);
 
     // Closes the dialog; the exam goes on unchanged.
     void Command1_Click();
@@ -38,3 +40,5 @@ class FrmCZTS : public QDialog {
   private:
     platform::Prompter &m_prompter;
 };
+
+} // namespace panel

@@ -1,10 +1,12 @@
-#include "start/frmstart.h"
+#include "start/splashscreen.h"
 #include "platform/fonts.h"
 #include "start/twips.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace start {
 
 namespace {
 // The start picture's colours.
@@ -18,7 +20,7 @@ const QColor StatusInk(255, 255, 255, 190);
 const QColor Border(0, 0, 0, 90);
 } // namespace
 
-FrmStart::FrmStart(const ModData &data, QWidget *parent)
+SplashScreen::SplashScreen(const ModData &data, QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("FrmStart"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -28,15 +30,15 @@ FrmStart::FrmStart(const ModData &data, QWidget *parent)
     setFixedSize(start::twips::toPxX(6600, data.ScaleX), start::twips::toPxY(1485, data.ScaleY));
     Timer1.setInterval(100);
     Timer1.setSingleShot(false);
-    connect(&Timer1, &QTimer::timeout, this, &FrmStart::Timer1_Timer);
+    connect(&Timer1, &QTimer::timeout, this, &SplashScreen::Timer1_Timer);
 }
 
-void FrmStart::arm() {
+void SplashScreen::arm() {
     StartPending = True;
     Timer1.start();
 }
 
-void FrmStart::Timer1_Timer() {
+void SplashScreen::Timer1_Timer() {
     if (StartPending != True)
         return;
     StartPending = False;
@@ -44,12 +46,12 @@ void FrmStart::Timer1_Timer() {
     Q_EMIT handOver();
 }
 
-void FrmStart::paintEvent(QPaintEvent *) {
+void SplashScreen::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.drawPixmap(rect(), m_picture);
 }
 
-QPixmap FrmStart::startPicture(const QString &moduleName) {
+QPixmap SplashScreen::startPicture(const QString &moduleName) {
     QPixmap pm(440, 99);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -88,3 +90,5 @@ QPixmap FrmStart::startPicture(const QString &moduleName) {
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
     return pm;
 }
+
+} // namespace start

@@ -1,9 +1,9 @@
-#include "panel/frmtm.h"
-#include "panel/frmpicture.h"
+#include "panel/questionpanel.h"
 #include "panel/panelart.h"
 #include "panel/panelrules.h"
+#include "panel/picturewindow.h"
 #include "panel/progress.h"
-#include "panel/simwindow.h"
+#include "panel/simulatedwindowport.h"
 #include "platform/dragger.h"
 #include "platform/helpwindow.h"
 #include "platform/plaintext.h"
@@ -22,6 +22,8 @@
 #include <QShortcut>
 #include <QTextEdit>
 #include <QWindow>
+
+namespace panel {
 
 // ---- small controls ----------------------------------------------------------
 
@@ -58,7 +60,8 @@ constexpr int ParkMove = 6030;
 
 // ---- loading -------------------------------------------------------------------
 
-FrmTm::FrmTm(ModData &data, platform::Prompter &prompter, platform::Clock &clock, QWidget *parent)
+QuestionPanel::QuestionPanel(ModData &data, platform::Prompter &prompter, platform::Clock &clock,
+                             QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_data(data), m_session(data, prompter, clock) {
     setObjectName(QStringLiteral("FrmTm"));
     platform::setWindowRole(this, QAccessible::Window);
@@ -73,16 +76,16 @@ FrmTm::FrmTm(ModData &data, platform::Prompter &prompter, platform::Clock &clock
     TimeKS.setInterval(1000);
     TimStartYS.setInterval(100);
     TimerREDO.setInterval(100);
-    connect(&TimeKS, &QTimer::timeout, this, &FrmTm::TimeKS_Timer);
-    connect(&TimStartYS, &QTimer::timeout, this, &FrmTm::TimStartYS_Timer);
-    connect(&TimerREDO, &QTimer::timeout, this, &FrmTm::TimerREDO_Timer);
-    connect(&m_session, &panel::RunSession::questionLineRead, this, &FrmTm::drawQuestionLine);
-    connect(&m_session, &panel::RunSession::questionShown, this, &FrmTm::drawQuestion);
-    connect(&m_session, &panel::RunSession::returnToMainRequested, this, &FrmTm::returnToMain);
-    connect(&m_session, &panel::RunSession::timeChanged, this, &FrmTm::drawTime);
-    connect(&m_session, &panel::RunSession::handInRequested, this, &FrmTm::handInRequested);
-    connect(&m_session, &panel::RunSession::hideRequested, this, &FrmTm::hideForSession);
-    connect(&m_session, &panel::RunSession::closeRequested, this, &FrmTm::closeRun);
+    connect(&TimeKS, &QTimer::timeout, this, &QuestionPanel::countdownTick);
+    connect(&TimStartYS, &QTimer::timeout, this, &QuestionPanel::demoDelayTick);
+    connect(&TimerREDO, &QTimer::timeout, this, &QuestionPanel::redoTick);
+    connect(&m_session, &panel::RunSession::questionLineRead, this, &QuestionPanel::drawQuestionLine);
+    connect(&m_session, &panel::RunSession::questionShown, this, &QuestionPanel::drawQuestion);
+    connect(&m_session, &panel::RunSession::returnToMainRequested, this, &QuestionPanel::returnToMain);
+    connect(&m_session, &panel::RunSession::timeChanged, this, &QuestionPanel::drawTime);
+    connect(&m_session, &panel::RunSession::handInRequested, this, &QuestionPanel::handInRequested);
+    connect(&m_session, &panel::RunSession::hideRequested, this, &QuestionPanel::hideForSession);
+    connect(&m_session, &panel::RunSession::closeRequested, this, &QuestionPanel::closeRun);
 
     // 1. size, place (above the simulated window: see setSimulatedWindow)
     m_fullSize = QSize(start::twips::toPxX(panel::PanelWidth, data.ScaleX),
@@ -113,14 +116,14 @@ FrmTm::FrmTm(ModData &data, platform::Prompter &prompter, platform::Clock &clock
     // the desktop's layouts (setKeyboardLayout)
     // 8.
     TimeKS.start();
-    DqExam();
+    showQuestion();
 }
 
-FrmTm::~FrmTm() {
+QuestionPanel::~QuestionPanel() {
     delete m_picture;
 }
 
-void FrmTm::buildControls() {
+void QuestionPanel::buildControls() {
     const double sx = m_data.ScaleX, sy = m_data.ScaleY;
     auto X = [sx](int t) { return start::twips::toPxX(t, sx); };
     auto Y = [sy](int t) { return start::twips::toPxY(t, sy); };
@@ -156,7 +159,7 @@ void FrmTm::buildControls() {
     LblMin->setToolTip(tr("缩小"));
     LblMin->setAccessibleName(tr("缩小试题窗口"));
     LblMin->setFocusMark(panel::panelart::OnBlue, 3);
-    connect(LblMin, &platform::ClickLabel::clicked, this, &FrmTm::minimise); // Space or Enter
+    connect(LblMin, &platform::ClickLabel::clicked, this, &QuestionPanel::minimise); // Space or Enter
     LblMin->setMouseTracking(true);
     LblMin->setCursor(Qt::PointingHandCursor);
     LblMin->installEventFilter(this);
@@ -212,12 +215,12 @@ void FrmTm::buildControls() {
         spot->setShortcut(QKeySequence(Qt::ALT | toolbarKeys[k]));
         spot->setGeometry(px);
         CmdGN[k] = spot;
-        connect(spot, &platform::ClickLabel::pressed, this, [this, k] { CmdGN_MouseDown(k); });
+        connect(spot, &platform::ClickLabel::pressed, this, [this, k] { toolbarPress(k); });
         connect(spot, &platform::ClickLabel::released, this,
-                [this, k](Qt::MouseButton b, Qt::KeyboardModifiers m) { CmdGN_MouseUp(k, b, m); });
-        connect(spot, &platform::ClickLabel::clicked, this, [this, k] { CmdGN_Click(k); });
-        connect(spot, &platform::ClickLabel::entered, this, [this, k] { CmdGN_MouseMove(k); });
-        connect(spot, &platform::ClickLabel::moved, this, [this, k] { CmdGN_MouseMove(k); });
+                [this, k](Qt::MouseButton b, Qt::KeyboardModifiers m) { toolbarRelease(k, b, m); });
+        connect(spot, &platform::ClickLabel::clicked, this, [this, k] { toolbarClick(k); });
+        connect(spot, &platform::ClickLabel::entered, this, [this, k] { toolbarHover(k); });
+        connect(spot, &platform::ClickLabel::moved, this, [this, k] { toolbarHover(k); });
     }
     parkHighlights();
     QWidget::setTabOrder(CmdGN[7], LblMin); // the toolbar comes first
@@ -260,7 +263,8 @@ void FrmTm::buildControls() {
     LblIME->setToolTip(tr("输入法"));
     LblIME->setAccessibleName(tr("输入法"));
     LblIME->setFocusMark(panel::panelart::Accent, 3);
-    connect(LblIME, &platform::ClickLabel::clicked, this, &FrmTm::LblIME_Click); // Space or Enter too
+    connect(LblIME, &platform::ClickLabel::clicked, this,
+            &QuestionPanel::openInputMenu); // Space or Enter too
     mIme = new QMenu(this);
     mIme->setObjectName(QStringLiteral("mIme"));
     mEng = mIme->addAction(QString());
@@ -298,7 +302,7 @@ void FrmTm::buildControls() {
     Image2->setGeometry(W - X(90) - X(1050) - X(45), Y(TextTop + TextH) - Y(330) - Y(45), X(1050), Y(330));
     Image2->setStyleSheet(panel::panelart::pictureButtonStyle());
     Image2->hide();
-    connect(Image2, &QPushButton::clicked, this, &FrmTm::Image2_Click);
+    connect(Image2, &QPushButton::clicked, this, &QuestionPanel::togglePicture);
 
     // unfinished list
     PicUnit = new QWidget(this);
@@ -339,7 +343,7 @@ void FrmTm::buildControls() {
         pressedByEnter(b);
         b->setAccessibleName(tr("第%1题").arg(i));
         b->setFont(panel::panelart::uiFont(9, true));
-        connect(b, &QPushButton::clicked, this, [this, i] { CmTNO_Click(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { chooseQuestion(i); });
         CmTNO[i] = b;
     }
     const QRectF last = panel::chooserButton(40, start::twips::fromPx(FrmSelect->width()), sx, sy);
@@ -349,7 +353,7 @@ void FrmTm::buildControls() {
     pressedByEnter(CmdSelFH);
     CmdSelFH->resize(X(1200), Y(390));
     CmdSelFH->move((FrmSelect->width() - CmdSelFH->width()) / 2, start::twips::toPx(last.bottom()) + Y(150));
-    connect(CmdSelFH, &QPushButton::clicked, this, &FrmTm::CmdSelFH_Click);
+    connect(CmdSelFH, &QPushButton::clicked, this, &QuestionPanel::closeChooser);
     auto *legend = new QLabel(FrmSelect);
     legend->setObjectName(QStringLiteral("SelLegend"));
     legend->setTextFormat(Qt::RichText);
@@ -384,7 +388,7 @@ void FrmTm::buildControls() {
     pressedByEnter(CmdKSFH);
     CmdKSFH->resize(X(1200), Y(390));
     CmdKSFH->move((FrmKSXX->width() - CmdKSFH->width()) / 2, Y(180 + 360 * 6 + 90));
-    connect(CmdKSFH, &QPushButton::clicked, this, &FrmTm::CmdKSFH_Click);
+    connect(CmdKSFH, &QPushButton::clicked, this, &QuestionPanel::closeCandidateSheet);
 
     // the minimised bar and its restore hot spot
     PicMin = new QWidget(this);
@@ -402,7 +406,7 @@ void FrmTm::buildControls() {
     Command2->setText(tr("还原"));
     Command2->setAccessibleName(tr("还原试题窗口"));
     Command2->setFocusMark(panel::panelart::Accent, 3);
-    connect(Command2, &platform::ClickLabel::clicked, this, &FrmTm::Command2_Click); // Space or Enter
+    connect(Command2, &platform::ClickLabel::clicked, this, &QuestionPanel::Command2_Click); // Space or Enter
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAlignment(Qt::AlignCenter);
     Command2->setGeometry(X(BarW - 870), Y(60), X(780), Y(BarH - 120));
@@ -414,7 +418,7 @@ void FrmTm::buildControls() {
     PicMin->hide();
 }
 
-void FrmTm::applyKindOfRun() {
+void QuestionPanel::applyKindOfRun() {
     const panel::PanelButtons b = panel::panelButtons(panel::loadKind(m_data));
     CmdCZTS->setText(b.guide);
     Command1->setText(b.demonstration);
@@ -429,7 +433,7 @@ void FrmTm::applyKindOfRun() {
         tag->setVisible(exam);
 }
 
-void FrmTm::applyEntry(const PanelEntry &entry) {
+void QuestionPanel::applyEntry(const panel::PanelEntry &entry) {
     m_session.setKind(entry.kind);
     showButtons();
     LblBiao->setText(entry.LblBiao);
@@ -451,12 +455,12 @@ void FrmTm::applyEntry(const PanelEntry &entry) {
     drawTime();
 }
 
-void FrmTm::showLegend(bool withSolved) {
+void QuestionPanel::showLegend(bool withSolved) {
     if (auto *legend = FrmSelect->findChild<QLabel *>(QStringLiteral("SelLegend")))
         legend->setText(panel::panelart::legendHtml(withSolved));
 }
 
-void FrmTm::showButtons() {
+void QuestionPanel::showButtons() {
     const panel::PanelButtons b = m_session.buttons();
     CmdCZTS->setText(b.guide);
     Command1->setText(b.demonstration);
@@ -471,12 +475,12 @@ void FrmTm::showButtons() {
 
 // ---- the input-method menu ---------------------------------------------------------
 
-void FrmTm::setKeyboardLayout(platform::KeyboardLayout &keyboard) {
+void QuestionPanel::setKeyboardLayout(platform::KeyboardLayout &keyboard) {
     m_imeMenu = panel::inputmenu::build(keyboard.installed());
     showInputMenu();
 }
 
-void FrmTm::showInputMenu() {
+void QuestionPanel::showInputMenu() {
     mEng->setText(m_imeMenu.engCaption);
     for (int k = 0; k < panel::inputmenu::CnEntries; ++k) {
         mCn[k]->setText(m_imeMenu.cnCaption[k]);
@@ -484,7 +488,7 @@ void FrmTm::showInputMenu() {
     }
 }
 
-QPoint FrmTm::inputMenuCorner() const {
+QPoint QuestionPanel::inputMenuCorner() const {
     using start::twips::fromPx;
     const QPoint label = LblIME->mapTo(FrmZhuYa, QPoint(0, 0));
     const QPoint tw = panel::inputmenu::popupCorner(fromPx(label.x()), fromPx(label.y()),
@@ -492,28 +496,28 @@ QPoint FrmTm::inputMenuCorner() const {
     return QPoint(start::twips::toPxX(tw.x(), m_data.ScaleX), start::twips::toPxY(tw.y(), m_data.ScaleY));
 }
 
-void FrmTm::LblIME_Click() {
+void QuestionPanel::openInputMenu() {
     const QPoint corner = mapToGlobal(inputMenuCorner());
     mIme->popup(corner - QPoint(mIme->sizeHint().width(), 0));
 }
 
-void FrmTm::chooseInput(int entry) {
+void QuestionPanel::chooseInput(int entry) {
     m_data.InputLayout = m_imeMenu.handle(entry);
     returnToMain();
-    if (SimulatedWindow *sim = liveSim())
+    if (panel::SimulatedWindowPort *sim = liveSim())
         sim->focusCommandLine();
 }
 
 // ---- the hint dialog's choice ----------------------------------------------------------
 
-void FrmTm::openAnswers() {
+void QuestionPanel::openAnswers() {
     m_session.openAnswers();
     showButtons();
     returnToMain();
     TimStartYS.start();
 }
 
-void FrmTm::nameHotSpots() {
+void QuestionPanel::nameHotSpots() {
     const std::array<PanelCaption *, 8> captions = {CmdPre,    CmdNext, CmdRedo, CmdBZBT,
                                                     CmdSelect, CmdEnd,  CmdCZTS, Command1};
     for (int k = 0; k < 8; ++k) {
@@ -524,7 +528,7 @@ void FrmTm::nameHotSpots() {
     }
 }
 
-void FrmTm::showNumberButtons() {
+void QuestionPanel::showNumberButtons() {
     for (int i = 1; i <= MaxQuestions; ++i)
         CmTNO[i]->setVisible(i <= m_data.QuestionCount);
     // "返回" and the legend sit centred under the rows in use
@@ -537,13 +541,14 @@ void FrmTm::showNumberButtons() {
         legend->move(0, CmdSelFH->geometry().bottom() + start::twips::toPxY(90, m_data.ScaleY));
 }
 
-void FrmTm::setSimulatedWindow(SimulatedWindow *window) {
+void QuestionPanel::setSimulatedWindow(panel::SimulatedWindowPort *window) {
     m_sim = window;
     m_simWidget = window ? window->window() : nullptr;
     m_session.setSimulatedWindow(liveSim());
     m_simObject = m_simWidget;
     if (m_simWidget)
-        connect(m_simWidget, &QObject::destroyed, this, &FrmTm::simulatedWindowGone, Qt::UniqueConnection);
+        connect(m_simWidget, &QObject::destroyed, this, &QuestionPanel::simulatedWindowGone,
+                Qt::UniqueConnection);
     // A window manager keeps the panel above the simulated window, and above no
     // other program's windows, when the panel is that window's transient; without
     // one the panel is raised after every way back to it (returnToMain).
@@ -557,36 +562,36 @@ void FrmTm::setSimulatedWindow(SimulatedWindow *window) {
     }
 }
 
-void FrmTm::simulatedWindowGone(QObject *window) {
+void QuestionPanel::simulatedWindowGone(QObject *window) {
     // the window closed under the panel; a window set since then stays
     if (window == m_simObject)
         m_session.setSimulatedWindow(nullptr);
 }
 
-void FrmTm::raisePanel() {
+void QuestionPanel::raisePanel() {
     raise();
 }
 
-void FrmTm::drawTime() {
+void QuestionPanel::drawTime() {
     LblTime->setText(m_session.timeText());
     LblTimeJD->setGeometry(1, 1, m_session.timeBar(PTime->width() - 2), PTime->height() - 2);
 }
 
 // ---- showing a question ------------------------------------------------------------
 
-FrmPicture *FrmTm::picture() {
+panel::PictureWindow *QuestionPanel::picture() {
     if (!m_picture)
-        m_picture = new FrmPicture(m_data);
+        m_picture = new panel::PictureWindow(m_data);
     return m_picture;
 }
 
-void FrmTm::hidePicture() {
+void QuestionPanel::hidePicture() {
     if (m_picture)
         m_picture->hide();
     Image2->setText(tr("显示图片"));
 }
 
-void FrmTm::drawQuestionLine() {
+void QuestionPanel::drawQuestionLine() {
     const panel::RunSession::QuestionLine &line = m_session.questionLine();
     RtbTM->setPlainText(line.text);
     hidePicture();
@@ -598,7 +603,7 @@ void FrmTm::drawQuestionLine() {
     }
 }
 
-void FrmTm::drawQuestion() {
+void QuestionPanel::drawQuestion() {
     const panel::NavState nav = m_session.navigation();
     CmdPre->setEnabled(nav.previous);
     CmdNext->setEnabled(nav.next);
@@ -608,11 +613,11 @@ void FrmTm::drawQuestion() {
     LblUnit->setText(m_session.unfinished());
 }
 
-void FrmTm::DqExam() {
+void QuestionPanel::showQuestion() {
     m_session.showQuestion();
 }
 
-void FrmTm::returnToMain() {
+void QuestionPanel::returnToMain() {
     if (!m_simWidget)
         return;
     if (isActiveWindow())
@@ -631,23 +636,23 @@ void FrmTm::returnToMain() {
 
 // ---- toolbar -----------------------------------------------------------------------------
 
-void FrmTm::CmdPre_Click() {
+void QuestionPanel::goPrevious() {
     m_session.previous();
 }
 
-void FrmTm::CmdNext_Click() {
+void QuestionPanel::goNext() {
     m_session.next();
 }
 
-void FrmTm::CmdRedo_Click() {
+void QuestionPanel::redoQuestion() {
     m_session.redo();
 }
 
-void FrmTm::CmdBZBT_Click() {
+void QuestionPanel::toggleMark() {
     m_session.toggleMark();
 }
 
-void FrmTm::colourNumberButtons() {
+void QuestionPanel::colourNumberButtons() {
     // no word on correctness in an exam before the hand-in
     const bool showSolved = m_session.buttons().chooserShowsSolved;
     for (int i = 1; i <= MaxQuestions; ++i) {
@@ -678,7 +683,7 @@ void FrmTm::colourNumberButtons() {
     }
 }
 
-void FrmTm::CmdSelect_Click() {
+void QuestionPanel::openChooser() {
     colourNumberButtons();
     FrmKSXX->hide();
     FrmSelect->show();
@@ -686,18 +691,18 @@ void FrmTm::CmdSelect_Click() {
     sheetChanged(CmTNO[std::clamp(int(m_data.CurQuestion), 1, MaxQuestions)]);
 }
 
-void FrmTm::CmTNO_Click(int i) {
+void QuestionPanel::chooseQuestion(int i) {
     FrmSelect->hide();
     sheetChanged(nullptr);
     m_session.choose(i);
 }
 
-void FrmTm::CmdSelFH_Click() {
+void QuestionPanel::closeChooser() {
     FrmSelect->hide();
     sheetChanged(nullptr);
 }
 
-void FrmTm::CmdCZTS_Click() {
+void QuestionPanel::openHint() {
     if (m_session.buttons().guideShowsCandidate) {
         FrmSelect->hide();
         FrmKSXX->show();
@@ -708,12 +713,12 @@ void FrmTm::CmdCZTS_Click() {
     m_session.startGuidedTeaching();
 }
 
-void FrmTm::CmdKSFH_Click() {
+void QuestionPanel::closeCandidateSheet() {
     FrmKSXX->hide();
     sheetChanged(nullptr);
 }
 
-void FrmTm::sheetChanged(QWidget *first) {
+void QuestionPanel::sheetChanged(QWidget *first) {
     // the toolbar under a sheet is out of the keyboard's reach while the sheet is shown
     const bool covered = FrmSelect->isVisible() || FrmKSXX->isVisible();
     for (platform::ClickLabel *spot : CmdGN)
@@ -731,7 +736,7 @@ void FrmTm::sheetChanged(QWidget *first) {
     }
 }
 
-void FrmTm::takeKeyboard() {
+void QuestionPanel::takeKeyboard() {
     if (!isVisible())
         return;
     raise();
@@ -739,7 +744,7 @@ void FrmTm::takeKeyboard() {
     focusFirstControl();
 }
 
-void FrmTm::focusFirstControl() {
+void QuestionPanel::focusFirstControl() {
     if (PicMin->isVisible()) {
         Command2->setFocus(Qt::TabFocusReason);
         return;
@@ -756,7 +761,7 @@ void FrmTm::focusFirstControl() {
         }
 }
 
-void FrmTm::Command1_Click() {
+void QuestionPanel::Command1_Click() {
     hidePicture();
     if (m_session.buttons().demonstrationIsHint) {
         Q_EMIT hintRequested();
@@ -766,7 +771,7 @@ void FrmTm::Command1_Click() {
     TimStartYS.start();
 }
 
-void FrmTm::TimStartYS_Timer() {
+void QuestionPanel::demoDelayTick() {
     if (!m_session.tickDemoDelay())
         return;
     TimStartYS.stop();
@@ -776,7 +781,7 @@ void FrmTm::TimStartYS_Timer() {
     Q_EMIT demonstrationRequested(m_session.startDemonstration());
 }
 
-void FrmTm::demonstrationEnded() {
+void QuestionPanel::demonstrationEnded() {
     m_session.demonstrationEnded();
     if (m_simWidget)
         m_simWidget->show();
@@ -784,9 +789,9 @@ void FrmTm::demonstrationEnded() {
     TimerREDO.start();
 }
 
-void FrmTm::Image2_Click() {
+void QuestionPanel::togglePicture() {
     if (Image2->text() == tr("显示图片")) {
-        FrmPicture *pic = picture();
+        panel::PictureWindow *pic = picture();
         pic->show();
         pic->Timer1.start();
         Image2->setText(tr("隐藏图片"));
@@ -795,28 +800,28 @@ void FrmTm::Image2_Click() {
     }
 }
 
-void FrmTm::CmdGN_Click(int k) {
+void QuestionPanel::toolbarClick(int k) {
     switch (k) {
     case 0:
-        CmdPre_Click();
+        goPrevious();
         break;
     case 1:
-        CmdNext_Click();
+        goNext();
         break;
     case 2:
-        CmdRedo_Click();
+        redoQuestion();
         break;
     case 3:
-        CmdBZBT_Click();
+        toggleMark();
         break;
     case 4:
-        CmdSelect_Click();
+        openChooser();
         break;
     case 5:
-        CmdEnd_Click();
+        endRun();
         break;
     case 6:
-        CmdCZTS_Click();
+        openHint();
         break;
     case 7:
         Command1_Click();
@@ -826,29 +831,29 @@ void FrmTm::CmdGN_Click(int k) {
     }
 }
 
-void FrmTm::CmdGN_MouseDown(int k) {
+void QuestionPanel::toolbarPress(int k) {
     ImgDown->move(CmdGN[k]->pos());
 }
 
-void FrmTm::CmdGN_MouseUp(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+void QuestionPanel::toolbarRelease(int k, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     const bool modifier = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     m_session.releasedOn(k, button == Qt::RightButton, modifier);
 }
 
-void FrmTm::CmdGN_MouseMove(int k) {
+void QuestionPanel::toolbarHover(int k) {
     if (ImgMove->pos() != ImgDown->pos())
         ImgDown->move(start::twips::toPxX(ParkDown, m_data.ScaleX), ImgDown->y());
     ImgMove->move(CmdGN[k]->pos());
 }
 
-void FrmTm::parkHighlights() {
+void QuestionPanel::parkHighlights() {
     ImgDown->move(start::twips::toPxX(ParkDown, m_data.ScaleX), ImgDown->y());
     ImgMove->move(start::twips::toPxX(ParkMove, m_data.ScaleX), ImgMove->y());
 }
 
 // ---- minimise, restore, focus, timers -------------------------------------------------
 
-void FrmTm::minimise() {
+void QuestionPanel::minimise() {
     const QSize bar = PicMin->size();
     resize(bar);
     platform::placeOnScreen(this, panel::minimisedPosition(bar, m_data.ScaleX, m_data.ScaleY));
@@ -860,7 +865,7 @@ void FrmTm::minimise() {
         Command2->setFocus(Qt::TabFocusReason);
 }
 
-bool FrmTm::focusNextPrevChild(bool next) {
+bool QuestionPanel::focusNextPrevChild(bool next) {
     // minimised, the bar's restore button is all there is to reach
     if (PicMin && PicMin->isVisible()) {
         Command2->setFocus(Qt::TabFocusReason);
@@ -869,7 +874,7 @@ bool FrmTm::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next);
 }
 
-void FrmTm::Command2_Click() {
+void QuestionPanel::Command2_Click() {
     returnToMain();
     resize(m_fullSize);
     if (m_simWidget)
@@ -878,22 +883,22 @@ void FrmTm::Command2_Click() {
     PicMin->hide();
 }
 
-void FrmTm::TimerREDO_Timer() {
-    DqExam();
+void QuestionPanel::redoTick() {
+    showQuestion();
     TimerREDO.stop();
 }
 
-void FrmTm::TimeKS_Timer() {
+void QuestionPanel::countdownTick() {
     if (!m_session.tickCountdown())
         TimeKS.stop();
 }
 
-void FrmTm::stopCountdown() {
+void QuestionPanel::stopCountdown() {
     m_session.stopCountdown();
     TimeKS.stop();
 }
 
-void FrmTm::showDocked() {
+void QuestionPanel::showDocked() {
     if (m_simWidget)
         move(panel::dockedPosition(m_simWidget->frameGeometry(), size()));
     show();
@@ -901,7 +906,7 @@ void FrmTm::showDocked() {
     returnToMain();
 }
 
-bool FrmTm::eventFilter(QObject *watched, QEvent *event) {
+bool QuestionPanel::eventFilter(QObject *watched, QEvent *event) {
     if (!PicMin) // still being built
         return QWidget::eventFilter(watched, event);
     const QEvent::Type t = event->type();
@@ -970,12 +975,12 @@ bool FrmTm::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmTm::pressedByEnter(QPushButton *b) {
+void QuestionPanel::pressedByEnter(QPushButton *b) {
     b->setProperty("pressedByEnter", true);
     b->installEventFilter(this);
 }
 
-void FrmTm::paintEvent(QPaintEvent *) {
+void QuestionPanel::paintEvent(QPaintEvent *) {
     QPainter p(this);
     const int titleH = start::twips::toPxY(TitleH, m_data.ScaleY);
     p.fillRect(rect(), panel::panelart::Face);
@@ -1012,7 +1017,7 @@ bool panelKey(int key) {
 }
 } // namespace
 
-void FrmTm::keyPressEvent(QKeyEvent *e) {
+void QuestionPanel::keyPressEvent(QKeyEvent *e) {
     // F6 hands the keyboard back to the simulated window, as it handed it here
     if (e->key() == Qt::Key_F6) {
         e->accept();
@@ -1022,19 +1027,19 @@ void FrmTm::keyPressEvent(QKeyEvent *e) {
     QWidget::keyPressEvent(e);
 }
 
-void FrmTm::keyReleaseEvent(QKeyEvent *e) {
+void QuestionPanel::keyReleaseEvent(QKeyEvent *e) {
     e->accept();
     if (panelKey(e->key()))
         return;
     returnToMain();
 }
 
-void FrmTm::closeEvent(QCloseEvent *e) {
+void QuestionPanel::closeEvent(QCloseEvent *e) {
     if (e->spontaneous() && isVisible()) {
         // the window system closes the panel (Alt+F4): the run ends as its end
         // button ends it, once this close has returned (the end closes the panel)
         e->ignore();
-        QMetaObject::invokeMethod(this, &FrmTm::CmdEnd_Click, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &QuestionPanel::endRun, Qt::QueuedConnection);
         return;
     }
     if (m_data.PanelMayClose == False) {
@@ -1051,23 +1056,25 @@ void FrmTm::closeEvent(QCloseEvent *e) {
 
 // ---- the end button -------------------------------------------------------------------
 
-void FrmTm::CmdEnd_Click() {
+void QuestionPanel::endRun() {
     hidePicture();
     m_session.end();
 }
 
-void FrmTm::hideForSession(bool toOrigin) {
+void QuestionPanel::hideForSession(bool toOrigin) {
     if (toOrigin)
         move(0, 0);
     hide();
 }
 
-void FrmTm::closeRun() {
+void QuestionPanel::closeRun() {
     stopCountdown();
     TimStartYS.stop();
     TimerREDO.stop();
-    if (SimulatedWindow *sim = liveSim())
+    if (panel::SimulatedWindowPort *sim = liveSim())
         sim->closeForRunEnd();
     close();
     Q_EMIT runEnded();
 }
+
+} // namespace panel

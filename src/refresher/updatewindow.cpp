@@ -1,4 +1,4 @@
-#include "refresher/frmrefresher.h"
+#include "refresher/updatewindow.h"
 #include "platform/plaintext.h"
 
 #include <QCoreApplication>
@@ -16,7 +16,7 @@ QLabel *label(const QString &text, QWidget *parent, const QString &name) {
 }
 } // namespace
 
-FrmRefresher1::FrmRefresher1(Session &session, QWidget *parent)
+UpdateWindow::UpdateWindow(Session &session, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), m_session(session) {
     setObjectName(QStringLiteral("FrmRefresher1"));
     setWindowTitle(tr("题库升级"));
@@ -80,7 +80,7 @@ FrmRefresher1::FrmRefresher1(Session &session, QWidget *parent)
     showView(m_session.view());
 }
 
-void FrmRefresher1::showView(const View &v) {
+void UpdateWindow::showView(const View &v) {
     LblVer->setText(v.lblVer);
     Label1->setText(v.label1);
     Label2->setText(v.label2);
