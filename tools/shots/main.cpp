@@ -6,6 +6,8 @@
 //   cadshots logon PROGRAM_FOLDER OUTPUT_FOLDER [PAPER]    the exam login's two pages and the run
 //   cadshots demo PROGRAM_FOLDER OUTPUT_FOLDER             the demonstration window: glide, menu, typing
 //   cadshots exam PROGRAM_FOLDER OUTPUT_FOLDER             the hand-in dialogs and the score report
+//   cadshots steps PROGRAM_FOLDER OUTPUT_FOLDER            the simulated window at every step of every
+//   question
 #include "shots.h"
 
 #include "platform/cmdline.h"
@@ -23,9 +25,10 @@ int main(int argc, char **argv) {
                        "  cadshots screen PROGRAM_FOLDER OUTPUT_FOLDER [UNIT QUESTION]\n"
                        "  cadshots logon PROGRAM_FOLDER OUTPUT_FOLDER [PAPER]\n"
                        "  cadshots exam PROGRAM_FOLDER OUTPUT_FOLDER\n"
-                       "  cadshots demo PROGRAM_FOLDER OUTPUT_FOLDER"));
+                       "  cadshots demo PROGRAM_FOLDER OUTPUT_FOLDER\n"
+                       "  cadshots steps PROGRAM_FOLDER OUTPUT_FOLDER"));
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("cover, panel, screen, logon, exam or demo"));
+                                 QStringLiteral("cover, panel, screen, logon, exam, demo or steps"));
     if (const int code = platform::cmdline::parse(parser, platform::cmdline::arguments(argc, argv));
         code >= 0)
         return code;
@@ -46,6 +49,8 @@ int main(int argc, char **argv) {
         return demoShots(args);
     if (command == QLatin1String("exam"))
         return examShots(args);
-    std::fputs("usage: cadshots cover|panel|screen|logon|exam|demo ARGUMENTS\n", stderr);
+    if (command == QLatin1String("steps"))
+        return stepShots(args);
+    std::fputs("usage: cadshots cover|panel|screen|logon|exam|demo|steps ARGUMENTS\n", stderr);
     return 2;
 }

@@ -12,3 +12,4 @@ int screenShots(const QStringList &args);
 int logonShots(const QStringList &args);
 int demoShots(const QStringList &args);
 int examShots(const QStringList &args);
+int stepShots(const QStringList &args);
