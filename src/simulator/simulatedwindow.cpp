@@ -480,6 +480,16 @@ void SimulatedWindow::closeEvent(QCloseEvent *e) {
     QMetaObject::invokeMethod(this, &SimulatedWindow::endOfRunAsked, Qt::QueuedConnection);
 }
 
+void SimulatedWindow::changeEvent(QEvent *e) {
+    QWidget::changeEvent(e);
+    // The window came up (a click on it, the task bar): the panel comes up with it,
+    // above it, without taking the keyboard. Its window manager may keep it there
+    // as the window's transient, but not every one raises a transient with its
+    // window, and another program's window may lie between them.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_panel)
+        m_panel->raisePanel();
+}
+
 void SimulatedWindow::resizeEvent(QResizeEvent *) {
     if (view)
         view->setGeometry(rect());

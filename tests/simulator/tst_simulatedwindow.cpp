@@ -53,6 +53,7 @@ class TstSimulatedWindow : public QObject {
     void solveQuestionByHand();
     void guidedOutlinesCoverTheZones();
     void windowKeysAndDocking();
+    void activationRaisesThePanel();
     void shiftedKeysCompleteKeySteps_data();
     void shiftedKeysCompleteKeySteps();
     void missingPictureShowsNotice();
@@ -93,10 +94,11 @@ void TstSimulatedWindow::solveQuestionByHand() {
     sim::SimulatedWindow w(f.data, &keyboard);
     w.setPanel(&panel);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const int raisedAtShow = panel.raised; // the window coming up raises the panel too
     w.restoreQuestion(1);
     w.Timer2.start();
-    QTRY_COMPARE(panel.raised, 1);
+    QTRY_COMPARE(panel.raised, raisedAtShow + 1);
     QCOMPARE(w.Label1->geometry(), QRect(4, 80, 24, 24));
 
     QTest::mouseClick(w.Label1, Qt::LeftButton, Qt::ShiftModifier); // wrong modifier
@@ -210,6 +212,33 @@ void TstSimulatedWindow::windowKeysAndDocking() {
     QCOMPARE(int(f.data.CurStep), 3);
     QTest::keyClick(&w, Qt::Key_Tab);
     QCOMPARE(int(f.data.CurStep), 4);
+}
+
+// The window coming back to the front (another program's window was active)
+// brings the panel above it, and the keyboard stays with the window.
+void TstSimulatedWindow::activationRaisesThePanel() {
+    BankFixture f;
+    f.writeTexts({QStringLiteral("x")});
+    f.writeSteps({Rec(QStringLiteral("0001")), Rec(QStringLiteral("9999"))});
+    FakePanel panel;
+    sim::SimulatedWindow w(f.data);
+    w.setPanel(&panel);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(other.isActiveWindow());
+    const int before = panel.raised;
+    QApplication::setActiveWindow(&w);
+    QTRY_VERIFY(w.isActiveWindow());
+    QCOMPARE(panel.raised, before + 1);
+    QVERIFY(w.isActiveWindow());
+    // losing the keyboard raises nothing
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(other.isActiveWindow());
+    QCOMPARE(panel.raised, before + 1);
 }
 
 // Each row: a key step, the key pressed on the window (as a keyboard sends it:
